@@ -1,0 +1,154 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <typeinfo>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/core/ref.h"
+#include "platform/core/sequence.h"
+
+namespace gallows {
+
+class Collider;
+class Collider2D;
+class GameObject;
+class Transform;
+class Engine;
+struct TypeInfo;
+
+// Which life-cycle hooks a component type overrides; only those put it on a dispatch list
+// or make it receive an event.
+enum HookBits : uint32_t {
+  kHookUpdate = 1u << 0,
+  kHookFixedUpdate = 1u << 1,
+  kHookLateUpdate = 1u << 2,
+  kHookTrigger = 1u << 3,
+  kHookCollision = 1u << 4,
+  kHookTrigger2D = 1u << 5,
+  kHookCollision2D = 1u << 6,
+  kHookPointerDown = 1u << 7,
+};
+
+// The base of every scene component. All hooks are no-ops; the engine calls those a type
+// overrides at the moments the architecture page lists. Hooks must be public.
+class Component : public Referent {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  virtual void awake() {}
+  virtual void on_enable() {}
+  virtual void start() {}
+  virtual void update() {}
+  virtual void fixed_update() {}
+  virtual void late_update() {}
+  virtual void on_disable() {}
+  virtual void on_destroy() {}
+  virtual void on_trigger_enter(Collider&) {}
+  virtual void on_trigger_stay(Collider&) {}
+  virtual void on_trigger_exit(Collider&) {}
+  virtual void on_collision_enter(Collider&) {}
+  virtual void on_collision_exit(Collider&) {}
+  virtual void on_trigger_enter_2d(Collider2D&) {}
+  virtual void on_trigger_stay_2d(Collider2D&) {}
+  virtual void on_trigger_exit_2d(Collider2D&) {}
+  virtual void on_collision_enter_2d(Collider2D&) {}
+  virtual void on_collision_exit_2d(Collider2D&) {}
+  virtual void on_pointer_down() {}
+
+  GameObject& game_object() const { return *object_; }
+  Transform& transform() const;
+  const TypeInfo& type() const { return *type_; }
+  const std::string& type_name() const;
+  uint32_t hooks() const { return hooks_; }
+
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool enabled);
+  // Enabled, on an object active in the hierarchy, and not being destroyed.
+  bool is_active_and_enabled() const { return running_; }
+  bool being_destroyed() const { return dying_; }
+
+  template <class T>
+  T* get_component() const;
+
+  // Timed sequences. The body runs at once up to its first wait. On an inactive object
+  // this logs a warning and does nothing.
+  SequenceId start_sequence(Sequence sequence, std::string_view name = "sequence");
+  void stop_sequence(SequenceId id);
+  void stop_sequence(std::string_view name);
+  void stop_all_sequences();
+
+  // Invocations of a registered action by name, in game time.
+  void invoke(std::string_view action, float delay);
+  void invoke_repeating(std::string_view action, float delay, float period);
+  void cancel_invoke();
+  void cancel_invoke(std::string_view action);
+  bool is_invoking(std::string_view action) const;
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  friend class Transform;
+  template <class T>
+  friend std::unique_ptr<T> make_component();
+
+  GameObject* object_ = nullptr;
+  const TypeInfo* type_ = nullptr;
+  uint32_t hooks_ = 0;
+  uint64_t enabled_frame_ = 0;  // frame of the last switch to running
+  uint64_t order_key_ = 0;      // hierarchy order of the object, then index on it
+  uint32_t live_sequences_ = 0;
+  bool enabled_ = true;
+  bool running_ = false;  // the enable/disable state the hooks last reported
+  bool awoken_ = false;
+  bool started_ = false;
+  bool dying_ = false;
+  bool doomed_ = false;  // freed at the end of this frame's destruction
+};
+
+// The hooks a component type overrides, found from the types of its member functions:
+// `&T::update` names Component::update unless T or a base between overrides it.
+template <class T>
+constexpr uint32_t hook_mask() {
+  uint32_t mask = 0;
+  if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) mask |= kHookUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::fixed_update), void (Component::*)()>)
+    mask |= kHookFixedUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::late_update), void (Component::*)()>)
+    mask |= kHookLateUpdate;
+  using OnCollider = void (Component::*)(Collider&);
+  if constexpr (!std::is_same_v<decltype(&T::on_trigger_enter), OnCollider> ||
+                !std::is_same_v<decltype(&T::on_trigger_stay), OnCollider> ||
+                !std::is_same_v<decltype(&T::on_trigger_exit), OnCollider>)
+    mask |= kHookTrigger;
+  if constexpr (!std::is_same_v<decltype(&T::on_collision_enter), OnCollider> ||
+                !std::is_same_v<decltype(&T::on_collision_exit), OnCollider>)
+    mask |= kHookCollision;
+  using OnCollider2D = void (Component::*)(Collider2D&);
+  if constexpr (!std::is_same_v<decltype(&T::on_trigger_enter_2d), OnCollider2D> ||
+                !std::is_same_v<decltype(&T::on_trigger_stay_2d), OnCollider2D> ||
+                !std::is_same_v<decltype(&T::on_trigger_exit_2d), OnCollider2D>)
+    mask |= kHookTrigger2D;
+  if constexpr (!std::is_same_v<decltype(&T::on_collision_enter_2d), OnCollider2D> ||
+                !std::is_same_v<decltype(&T::on_collision_exit_2d), OnCollider2D>)
+    mask |= kHookCollision2D;
+  if constexpr (!std::is_same_v<decltype(&T::on_pointer_down), void (Component::*)()>)
+    mask |= kHookPointerDown;
+  return mask;
+}
+
+const TypeInfo& type_info_for(const std::type_info& type);
+
+template <class T>
+std::unique_ptr<T> make_component() {
+  static_assert(std::is_base_of_v<Component, T>);
+  auto component = std::make_unique<T>();
+  component->type_ = &type_info_for(typeid(T));
+  component->hooks_ = hook_mask<T>();
+  return component;
+}
+
+}  // namespace gallows

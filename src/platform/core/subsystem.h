@@ -1,0 +1,25 @@
+#pragma once
+
+namespace gallows {
+
+class GameObject;
+class Scene;
+
+// A part of the engine that joins the frame at fixed points (physics, input and UI,
+// rendering models, audio). Subsystems are owned by the engine and called in the order
+// they were added.
+class Subsystem {
+ public:
+  virtual ~Subsystem() = default;
+  // Each physics step, after the components' fixed steps.
+  virtual void fixed_step(float /*dt*/) {}
+  // After the physics steps and before the components' frame steps: input and UI events.
+  virtual void before_update() {}
+  // After the late step: rendering models, audio.
+  virtual void after_late_update() {}
+  // At the very end of a frame, after deferred destruction.
+  virtual void end_of_frame() {}
+  virtual void scene_loaded(Scene& /*scene*/) {}
+};
+
+}  // namespace gallows

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace gallows {
+
+enum class Space { kSelf, kWorld };
+
+// Position, rotation and scale of an object, relative to its parent. Every object has one,
+// as its first component. World values are derived from the parent chain on each read.
+class Transform : public Component {
+ public:
+  Vec3 position() const;
+  void set_position(const Vec3& world);
+  const Vec3& local_position() const { return local_position_; }
+  void set_local_position(const Vec3& local);
+
+  Quat rotation() const;
+  void set_rotation(const Quat& world);
+  const Quat& local_rotation() const { return local_rotation_; }
+  void set_local_rotation(const Quat& local);
+
+  Vec3 euler_angles() const;
+  void set_euler_angles(const Vec3& degrees);
+  Vec3 local_euler_angles() const;
+  void set_local_euler_angles(const Vec3& degrees);
+
+  const Vec3& local_scale() const { return local_scale_; }
+  void set_local_scale(const Vec3& scale);
+  Vec3 lossy_scale() const;
+
+  Vec3 forward() const;
+  Vec3 right() const;
+  Vec3 up() const;
+
+  void look_at(const Vec3& target, const Vec3& world_up = kUp);
+  void look_at(const Transform& target, const Vec3& world_up = kUp);
+  void rotate(const Vec3& euler_degrees, Space space = Space::kSelf);
+  void rotate(const Vec3& axis, float degrees, Space space = Space::kSelf);
+  void translate(const Vec3& offset, Space space = Space::kSelf);
+
+  Mat4 local_to_world() const;
+  Mat4 world_to_local() const;
+  Vec3 transform_point(const Vec3& local) const;
+  Vec3 inverse_transform_point(const Vec3& world) const;
+  Vec3 transform_direction(const Vec3& local) const;
+  Vec3 inverse_transform_direction(const Vec3& world) const;
+
+  Transform* parent() const { return parent_; }
+  // Moves this object under `parent` (nullptr: a root of its scene). With
+  // `keep_world_pose` the object stays where it is in the world.
+  void set_parent(Transform* parent, bool keep_world_pose = true);
+  int child_count() const { return static_cast<int>(children_.size()); }
+  // Throws IndexOutOfRange outside 0..child_count()-1.
+  Transform& child(int index) const;
+  const std::vector<Transform*>& children() const { return children_; }
+  int sibling_index() const;
+  void set_sibling_index(int index);
+  // A descendant by a path of names joined by '/', or nullptr.
+  Transform* find(std::string_view path) const;
+  bool is_child_of(const Transform& ancestor) const;
+  Transform& root();
+
+  // Bumped whenever this transform or an ancestor moves; lets physics skip still objects.
+  uint64_t pose_version() const;
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  void touched();
+
+  Vec3 local_position_{0, 0, 0};
+  Quat local_rotation_{1, 0, 0, 0};
+  Vec3 local_scale_{1, 1, 1};
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  uint64_t local_version_ = 0;
+};
+
+}  // namespace gallows
