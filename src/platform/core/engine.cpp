@@ -10,6 +10,11 @@ namespace {
 
 Engine* g_current = nullptr;
 
+std::vector<EngineInstaller>& installers() {
+  static std::vector<EngineInstaller> list;
+  return list;
+}
+
 // Refuses every reference: invocations by name take no arguments.
 class NoReferences : public RefResolver {
  public:
@@ -54,12 +59,14 @@ Engine::Engine(EngineOptions options)
       random_(options_.seed),
       scenes_(*this),
       active_scene_(std::make_unique<Scene>()) {
+  previous_ = g_current;
   g_current = this;
   active_scene_->name = "";
   persistent_scene_.name = "DontDestroyOnLoad";
   persistent_scene_.persistent = true;
   if (!options_.data_dir.empty()) prefs_.open(options_.data_dir);
   if (!options_.assets_dir.empty()) scenes_.load_build_list(options_.assets_dir);
+  for (EngineInstaller install : installers()) install(*this);
 }
 
 Engine::~Engine() {
@@ -79,7 +86,12 @@ Engine::~Engine() {
   free_roots(*active_scene_);
   free_roots(persistent_scene_);
   subsystems_.clear();
-  if (g_current == this) g_current = nullptr;
+  if (g_current == this) g_current = previous_;
+}
+
+bool register_engine_installer(EngineInstaller installer) {
+  installers().push_back(installer);
+  return true;
 }
 
 Engine& Engine::current() {

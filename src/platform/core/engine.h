@@ -39,6 +39,8 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  // The newest engine alive. A second engine (e.g. one that validates a scene file while
+  // another runs) becomes current until it is destroyed.
   static Engine& current();
   static bool exists();
 
@@ -207,7 +209,14 @@ class Engine {
   int activation_suspended_ = 0;
   SequenceId next_sequence_id_ = 1;
   size_t object_count_ = 0;
+  Engine* previous_ = nullptr;  // the engine that was current before this one
 };
+
+// Engine parts outside the core (physics, UI, rendering models, audio) install their
+// subsystems into every engine through a function registered at start-up:
+//   static const bool installed = register_engine_installer([](Engine& e) { ... });
+using EngineInstaller = void (*)(Engine& engine);
+bool register_engine_installer(EngineInstaller installer);
 
 // Shorthands for game code.
 inline Engine& engine() { return Engine::current(); }
