@@ -5,9 +5,13 @@
 
 namespace gallows {
 
-Transform& Component::transform() const { return object_->transform(); }
+Transform& Component::transform() const {
+  return object_->transform();
+}
 
-const std::string& Component::type_name() const { return type_->name; }
+const std::string& Component::type_name() const {
+  return type_->name;
+}
 
 const TypeInfo& type_info_for(const std::type_info& type) {
   return Registry::instance().info_for(std::type_index(type), type.name());
@@ -23,11 +27,15 @@ void Component::set_enabled(bool enabled) {
 SequenceId Component::start_sequence(Sequence sequence, std::string_view name) {
   return object_->engine().start_sequence(*this, std::move(sequence), name);
 }
-void Component::stop_sequence(SequenceId id) { object_->engine().stop_sequence(*this, id); }
+void Component::stop_sequence(SequenceId id) {
+  object_->engine().stop_sequence(*this, id);
+}
 void Component::stop_sequence(std::string_view name) {
   object_->engine().stop_sequences(*this, name);
 }
-void Component::stop_all_sequences() { object_->engine().stop_all_sequences(*this); }
+void Component::stop_all_sequences() {
+  object_->engine().stop_all_sequences(*this);
+}
 
 void Component::invoke(std::string_view action, float delay) {
   object_->engine().invoke(*this, action, delay, -1);
@@ -35,7 +43,9 @@ void Component::invoke(std::string_view action, float delay) {
 void Component::invoke_repeating(std::string_view action, float delay, float period) {
   object_->engine().invoke(*this, action, delay, period);
 }
-void Component::cancel_invoke() { object_->engine().cancel_invoke(*this, {}); }
+void Component::cancel_invoke() {
+  object_->engine().cancel_invoke(*this, {});
+}
 void Component::cancel_invoke(std::string_view action) {
   object_->engine().cancel_invoke(*this, action);
 }

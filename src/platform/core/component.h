@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <typeinfo>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "platform/core/ref.h"
 #include "platform/core/sequence.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/data/assets.h"
 #include "platform/data/registry.h"
 
 namespace gallows {
@@ -30,7 +31,9 @@ bool reached(double waited, double wait_for) {
 
 }  // namespace
 
-uint64_t current_frame_index() { return g_current ? g_current->frame_index() : 0; }
+uint64_t current_frame_index() {
+  return g_current ? g_current->frame_index() : 0;
+}
 
 struct Engine::SequenceRecord {
   SequenceId id = 0;
@@ -65,7 +68,10 @@ Engine::Engine(EngineOptions options)
   persistent_scene_.name = "DontDestroyOnLoad";
   persistent_scene_.persistent = true;
   if (!options_.data_dir.empty()) prefs_.open(options_.data_dir);
-  if (!options_.assets_dir.empty()) scenes_.load_build_list(options_.assets_dir);
+  if (!options_.assets_dir.empty()) {
+    AssetLibrary::instance().set_root(options_.assets_dir);
+    scenes_.load_build_list(options_.assets_dir);
+  }
   for (EngineInstaller install : installers()) install(*this);
 }
 
@@ -99,7 +105,9 @@ Engine& Engine::current() {
   return *g_current;
 }
 
-bool Engine::exists() { return g_current != nullptr; }
+bool Engine::exists() {
+  return g_current != nullptr;
+}
 
 void Engine::report_failure(const Component& component, std::string_view hook,
                             std::string_view what) {
@@ -231,31 +239,31 @@ GameObject* Engine::instantiate(const GameObject& original, const Vec3& position
                                 const Quat& rotation, Transform* parent) {
   CloneRecord record;
   suspend_activation();
-  std::function<GameObject*(const GameObject&, Transform*)> copy_tree =
-      [&](const GameObject& from, Transform* under) {
-        GameObject* to = create_object(from.name_, under);
-        to->tag_ = from.tag_;
-        to->layer_ = from.layer_;
-        to->active_ = from.active_;
-        to->transform_->local_position_ = from.transform_->local_position_;
-        to->transform_->local_rotation_ = from.transform_->local_rotation_;
-        to->transform_->local_scale_ = from.transform_->local_scale_;
-        record.objects.emplace_back(const_cast<GameObject*>(&from), to);
-        record.components.emplace_back(from.transform_, to->transform_);
-        for (const auto& c : from.components_) {
-          if (c.get() == from.transform_ || c->dying_) continue;
-          if (!c->type_->create) {
-            log::warn("cannot copy the unregistered component {} of '{}'", c->type_name(),
-                      from.path());
-            continue;
-          }
-          Component* copy = to->add_component(c->type_->create());
-          copy->enabled_ = c->enabled_;
-          record.components.emplace_back(c.get(), copy);
-        }
-        for (Transform* child : from.transform_->children_) copy_tree(child->game_object(), to->transform_);
-        return to;
-      };
+  std::function<GameObject*(const GameObject&, Transform*)> copy_tree = [&](const GameObject& from,
+                                                                            Transform* under) {
+    GameObject* to = create_object(from.name_, under);
+    to->tag_ = from.tag_;
+    to->layer_ = from.layer_;
+    to->active_ = from.active_;
+    to->transform_->local_position_ = from.transform_->local_position_;
+    to->transform_->local_rotation_ = from.transform_->local_rotation_;
+    to->transform_->local_scale_ = from.transform_->local_scale_;
+    record.objects.emplace_back(const_cast<GameObject*>(&from), to);
+    record.components.emplace_back(from.transform_, to->transform_);
+    for (const auto& c : from.components_) {
+      if (c.get() == from.transform_ || c->dying_) continue;
+      if (!c->type_->create) {
+        log::warn("cannot copy the unregistered component {} of '{}'", c->type_name(), from.path());
+        continue;
+      }
+      Component* copy = to->add_component(c->type_->create());
+      copy->enabled_ = c->enabled_;
+      record.components.emplace_back(c.get(), copy);
+    }
+    for (Transform* child : from.transform_->children_)
+      copy_tree(child->game_object(), to->transform_);
+    return to;
+  };
   GameObject* root = copy_tree(original, parent);
   if (!parent) root->name_ = original.name_ + "(Clone)";
   for (const auto& [from, to] : record.components) {
@@ -378,7 +386,9 @@ void Engine::refresh_activation(GameObject& object) {
   }
 }
 
-void Engine::activate(GameObject& root) { refresh_activation(root); }
+void Engine::activate(GameObject& root) {
+  refresh_activation(root);
+}
 
 void Engine::run_start_pass() {
   if (start_queue_.empty()) return;
@@ -413,7 +423,9 @@ void Engine::sort_dispatch_lists() {
     for (size_t i = 0; i < o.components_.size(); ++i)
       o.components_[i]->order_key_ = (o.order_ << 16) | static_cast<uint64_t>(i);
   });
-  auto by_order = [](const Component* a, const Component* b) { return a->order_key_ < b->order_key_; };
+  auto by_order = [](const Component* a, const Component* b) {
+    return a->order_key_ < b->order_key_;
+  };
   std::sort(update_list_.begin(), update_list_.end(), by_order);
   std::sort(fixed_update_list_.begin(), fixed_update_list_.end(), by_order);
   std::sort(late_update_list_.begin(), late_update_list_.end(), by_order);
@@ -447,7 +459,8 @@ void Engine::run_physics_steps() {
   while (physics_accumulator_ + 1e-9 >= step) {
     physics_accumulator_ -= step;
     dispatch(fixed_update_list_, &Component::fixed_update, "fixed_update");
-    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->fixed_step(static_cast<float>(step));
+    for (size_t i = 0; i < subsystems_.size(); ++i)
+      subsystems_[i]->fixed_step(static_cast<float>(step));
   }
   time_.delta_time = frame_delta;
   time_.in_fixed_step = false;
@@ -671,6 +684,7 @@ void Engine::fire_invocations() {
 // --- destruction --------------------------------------------------------------------
 
 void Engine::destroy_component_now(Component& c) {
+  if (c.doomed_) return;  // reached again through a destroyed parent
   if (c.running_) {
     c.running_ = false;
     guarded(c, "on_disable", [&] { c.on_disable(); });

@@ -219,9 +219,17 @@ using EngineInstaller = void (*)(Engine& engine);
 bool register_engine_installer(EngineInstaller installer);
 
 // Shorthands for game code.
-inline Engine& engine() { return Engine::current(); }
-inline const Time& game_time() { return Engine::current().time(); }
-inline SettingsStore& prefs() { return Engine::current().prefs(); }
-inline void destroy(GameObject* object, float delay = 0) { Engine::current().destroy(object, delay); }
+inline Engine& engine() {
+  return Engine::current();
+}
+inline const Time& game_time() {
+  return Engine::current().time();
+}
+inline SettingsStore& prefs() {
+  return Engine::current().prefs();
+}
+inline void destroy(GameObject* object, float delay = 0) {
+  Engine::current().destroy(object, delay);
+}
 
 }  // namespace gallows

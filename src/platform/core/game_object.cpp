@@ -5,7 +5,8 @@
 
 namespace gallows {
 
-GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(&engine), name_(std::move(name)) {
   auto transform = make_component<Transform>();
   transform->object_ = this;
   transform_ = transform.get();
@@ -14,7 +15,9 @@ GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), nam
 
 GameObject::~GameObject() = default;
 
-void GameObject::set_layer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+void GameObject::set_layer(int layer) {
+  layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+}
 
 void GameObject::set_active(bool active) {
   // Objects on their way out ignore activation, so their destroy hooks cannot revive them.

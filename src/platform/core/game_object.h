@@ -81,7 +81,8 @@ class GameObject : public Referent {
   }
   template <class T>
   T* get_component_in_parent() const {
-    for (const GameObject* o = this; o; o = o->transform_->parent() ? &o->transform_->parent()->game_object() : nullptr) {
+    for (const GameObject* o = this; o;
+         o = o->transform_->parent() ? &o->transform_->parent()->game_object() : nullptr) {
       if (auto* found = o->get_component<T>()) return found;
     }
     return nullptr;

@@ -69,7 +69,8 @@ void write(LogLevel level, std::string_view text) {
   std::lock_guard lock(s.mutex);
   // A long windowed session must not grow the capture for ever; nobody reads that far back.
   constexpr size_t kCaptureLimit = 100000;
-  if (s.captured.size() >= kCaptureLimit) s.captured.erase(s.captured.begin(), s.captured.begin() + kCaptureLimit / 2);
+  if (s.captured.size() >= kCaptureLimit)
+    s.captured.erase(s.captured.begin(), s.captured.begin() + kCaptureLimit / 2);
   s.captured.push_back({level, std::string(text)});
   if (s.console_enabled) console_logger()->log(to_spdlog(level), "{}", text);
   if (s.file) s.file->log(to_spdlog(level), "{}", text);
@@ -111,7 +112,9 @@ std::vector<LogEntry> drain_capture() {
   return out;
 }
 
-const std::vector<LogEntry>& capture() { return state().captured; }
+const std::vector<LogEntry>& capture() {
+  return state().captured;
+}
 
 void clear_capture() {
   auto& s = state();

@@ -20,6 +20,8 @@ float Random::value() {
   return static_cast<float>(static_cast<double>(engine_() >> 40) / static_cast<double>(kSteps));
 }
 
-float Random::range(float min, float max) { return min + (max - min) * value(); }
+float Random::range(float min, float max) {
+  return min + (max - min) * value();
+}
 
 }  // namespace gallows

@@ -40,9 +40,15 @@ int SceneManager::build_index_of(const std::string& name) const {
   return -1;
 }
 
-const std::string& SceneManager::active_scene_name() const { return engine_.active_scene().name; }
-int SceneManager::active_scene_index() const { return engine_.active_scene().build_index; }
-Scene& SceneManager::active_scene() const { return engine_.active_scene(); }
+const std::string& SceneManager::active_scene_name() const {
+  return engine_.active_scene().name;
+}
+int SceneManager::active_scene_index() const {
+  return engine_.active_scene().build_index;
+}
+Scene& SceneManager::active_scene() const {
+  return engine_.active_scene();
+}
 
 std::optional<BuildEntry> SceneManager::resolve(const std::string& name_or_path,
                                                 int& build_index) const {

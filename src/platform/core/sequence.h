@@ -18,9 +18,9 @@ class Sequence {
  public:
   struct promise_type {
     WaitKind wait = WaitKind::kNone;
-    double wait_for = 0;     // seconds to wait
-    double waited = 0;       // seconds accumulated since the wait began
-    uint64_t wait_frame = 0; // frame in which the wait began
+    double wait_for = 0;      // seconds to wait
+    double waited = 0;        // seconds accumulated since the wait began
+    uint64_t wait_frame = 0;  // frame in which the wait began
     std::exception_ptr failure;
 
     Sequence get_return_object() {
@@ -76,10 +76,14 @@ struct WaitAwaiter {
   void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter seconds(double duration) { return {WaitKind::kSeconds, duration}; }
+inline WaitAwaiter seconds(double duration) {
+  return {WaitKind::kSeconds, duration};
+}
 inline WaitAwaiter unscaled_seconds(double duration) {
   return {WaitKind::kUnscaledSeconds, duration};
 }
-inline WaitAwaiter next_frame() { return {WaitKind::kNextFrame, 0}; }
+inline WaitAwaiter next_frame() {
+  return {WaitKind::kNextFrame, 0};
+}
 
 }  // namespace gallows

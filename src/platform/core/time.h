@@ -7,9 +7,9 @@ namespace gallows {
 // The frame's clock. Game (scaled) time stretches with the global time scale; real
 // (unscaled) time does not.
 struct Time {
-  float delta_time = 0;           // scaled; the fixed step inside physics steps
+  float delta_time = 0;  // scaled; the fixed step inside physics steps
   float unscaled_delta_time = 0;
-  double time = 0;                // scaled time since start
+  double time = 0;  // scaled time since start
   double unscaled_time = 0;
   float time_scale = 1;
   float fixed_delta_time = 0.02f;

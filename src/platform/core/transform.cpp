@@ -15,11 +15,14 @@ uint64_t next_pose_version() {
 }
 }  // namespace
 
-void Transform::touched() { local_version_ = next_pose_version(); }
+void Transform::touched() {
+  local_version_ = next_pose_version();
+}
 
 uint64_t Transform::pose_version() const {
   uint64_t version = local_version_;
-  for (const Transform* t = parent_; t; t = t->parent_) version = std::max(version, t->local_version_);
+  for (const Transform* t = parent_; t; t = t->parent_)
+    version = std::max(version, t->local_version_);
   return version;
 }
 
@@ -29,7 +32,9 @@ Mat4 Transform::local_to_world() const {
   return parent_ ? parent_->local_to_world() * local : local;
 }
 
-Mat4 Transform::world_to_local() const { return glm::inverse(local_to_world()); }
+Mat4 Transform::world_to_local() const {
+  return glm::inverse(local_to_world());
+}
 
 Vec3 Transform::position() const {
   return parent_ ? Vec3(parent_->local_to_world() * Vec4(local_position_, 1.0f)) : local_position_;
@@ -50,8 +55,7 @@ Quat Transform::rotation() const {
 }
 
 void Transform::set_rotation(const Quat& world) {
-  local_rotation_ =
-      glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+  local_rotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
   touched();
 }
 
@@ -60,9 +64,15 @@ void Transform::set_local_rotation(const Quat& local) {
   touched();
 }
 
-Vec3 Transform::euler_angles() const { return euler_from_quat(rotation()); }
-void Transform::set_euler_angles(const Vec3& degrees) { set_rotation(quat_from_euler(degrees)); }
-Vec3 Transform::local_euler_angles() const { return euler_from_quat(local_rotation_); }
+Vec3 Transform::euler_angles() const {
+  return euler_from_quat(rotation());
+}
+void Transform::set_euler_angles(const Vec3& degrees) {
+  set_rotation(quat_from_euler(degrees));
+}
+Vec3 Transform::local_euler_angles() const {
+  return euler_from_quat(local_rotation_);
+}
 void Transform::set_local_euler_angles(const Vec3& degrees) {
   set_local_rotation(quat_from_euler(degrees));
 }
@@ -76,9 +86,15 @@ Vec3 Transform::lossy_scale() const {
   return parent_ ? parent_->lossy_scale() * local_scale_ : local_scale_;
 }
 
-Vec3 Transform::forward() const { return rotation() * kForward; }
-Vec3 Transform::right() const { return rotation() * kRight; }
-Vec3 Transform::up() const { return rotation() * kUp; }
+Vec3 Transform::forward() const {
+  return rotation() * kForward;
+}
+Vec3 Transform::right() const {
+  return rotation() * kRight;
+}
+Vec3 Transform::up() const {
+  return rotation() * kUp;
+}
 
 void Transform::look_at(const Vec3& target, const Vec3& world_up) {
   const Vec3 direction = target - position();
@@ -119,7 +135,9 @@ Vec3 Transform::transform_point(const Vec3& local) const {
 Vec3 Transform::inverse_transform_point(const Vec3& world) const {
   return Vec3(world_to_local() * Vec4(world, 1.0f));
 }
-Vec3 Transform::transform_direction(const Vec3& local) const { return rotation() * local; }
+Vec3 Transform::transform_direction(const Vec3& local) const {
+  return rotation() * local;
+}
 Vec3 Transform::inverse_transform_direction(const Vec3& world) const {
   return glm::inverse(rotation()) * world;
 }
@@ -147,7 +165,8 @@ void Transform::set_parent(Transform* parent, bool keep_world_pose) {
     set_position(world_position);
     set_rotation(world_rotation);
     const Vec3 parent_scale = parent ? parent->lossy_scale() : Vec3(1.0f);
-    local_scale_ = world_scale / glm::max(glm::abs(parent_scale), Vec3(1e-6f)) * glm::sign(parent_scale);
+    local_scale_ =
+        world_scale / glm::max(glm::abs(parent_scale), Vec3(1e-6f)) * glm::sign(parent_scale);
   }
   touched();
   engine.mark_order_dirty();

@@ -43,6 +43,8 @@ Asset* AssetLibrary::find(const std::string& kind, const std::string& name) {
   return raw;
 }
 
-void AssetLibrary::clear() { entries_.clear(); }
+void AssetLibrary::clear() {
+  entries_.clear();
+}
 
 }  // namespace gallows

@@ -97,7 +97,8 @@ Registry::Registry() {
   object.read_only = true;
   object.get = [](const void* owner) {
     const GameObject& o = static_cast<const Component*>(owner)->game_object();
-    return Value{{"path", o.path()}, {"active", o.active_self()}, {"inHierarchy", o.active_in_hierarchy()}};
+    return Value{
+        {"path", o.path()}, {"active", o.active_self()}, {"inHierarchy", o.active_in_hierarchy()}};
   };
   object.set = [](void*, const Value&, RefResolver&) {
     throw BindingError("gameObject cannot be set");

@@ -12,9 +12,11 @@ Value encode_object_ref(const GameObject* object) {
 }
 
 void decode_floats(const Value& v, float* out, size_t count, const char* what) {
-  if (!v.is_array() || v.size() != count) throw BindingError(std::string("expected ") + what + ", got " + v.dump());
+  if (!v.is_array() || v.size() != count)
+    throw BindingError(std::string("expected ") + what + ", got " + v.dump());
   for (size_t i = 0; i < count; ++i) {
-    if (!v[i].is_number()) throw BindingError(std::string("expected ") + what + ", got " + v.dump());
+    if (!v[i].is_number())
+      throw BindingError(std::string("expected ") + what + ", got " + v.dump());
     out[i] = v[i].get<float>();
   }
 }

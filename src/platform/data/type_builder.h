@@ -306,7 +306,8 @@ T decode_argument(const Value& v, RefResolver& resolver, size_t index) {
 template <class C, class F, class... Args, size_t... I>
 void call_with(C& owner, F fn, const std::vector<Value>& args, RefResolver& resolver,
                std::index_sequence<I...>) {
-  auto decoded = std::make_tuple(decode_argument<std::decay_t<Args>>(args[I], resolver, I)...);
+  [[maybe_unused]] auto decoded =
+      std::make_tuple(decode_argument<std::decay_t<Args>>(args[I], resolver, I)...);
   (owner.*fn)(std::get<I>(decoded)...);
 }
 
@@ -413,8 +414,8 @@ class TypeBuilder {
     a.call = [fn, name = std::string(name)](void* owner, const std::vector<Value>& args,
                                             RefResolver& resolver) {
       if (args.size() != sizeof...(Args)) {
-        throw BindingError(name + " takes " + std::to_string(sizeof...(Args)) +
-                           " argument(s), " + std::to_string(args.size()) + " given");
+        throw BindingError(name + " takes " + std::to_string(sizeof...(Args)) + " argument(s), " +
+                           std::to_string(args.size()) + " given");
       }
       detail::call_with<C, F, Args...>(*static_cast<C*>(owner), fn, args, resolver,
                                        std::index_sequence_for<Args...>{});
@@ -449,15 +450,15 @@ bool register_holder_type(const char* name, void (*describe)(TypeBuilder<T>&)) {
 
 // Registers a component type under its class name, as scene files spell it:
 //   GALLOWS_REGISTER(Guimanager) { type.field("panels", &Guimanager::panels); }
-#define GALLOWS_REGISTER(Type)                                                             \
-  static void gallows_describe_##Type(::gallows::TypeBuilder<Type>& type);                \
-  [[maybe_unused]] static const bool gallows_registered_##Type =                          \
-      ::gallows::register_component_type<Type>(#Type, &gallows_describe_##Type);          \
+#define GALLOWS_REGISTER(Type)                                                   \
+  static void gallows_describe_##Type(::gallows::TypeBuilder<Type>& type);       \
+  [[maybe_unused]] static const bool gallows_registered_##Type =                 \
+      ::gallows::register_component_type<Type>(#Type, &gallows_describe_##Type); \
   static void gallows_describe_##Type([[maybe_unused]] ::gallows::TypeBuilder<Type>& type)
 
 // Registers a static holder: a type with static fields only.
-#define GALLOWS_REGISTER_HOLDER(Type)                                                      \
-  static void gallows_describe_##Type(::gallows::TypeBuilder<Type>& type);                \
-  [[maybe_unused]] static const bool gallows_registered_##Type =                          \
-      ::gallows::register_holder_type<Type>(#Type, &gallows_describe_##Type);             \
+#define GALLOWS_REGISTER_HOLDER(Type)                                         \
+  static void gallows_describe_##Type(::gallows::TypeBuilder<Type>& type);    \
+  [[maybe_unused]] static const bool gallows_registered_##Type =              \
+      ::gallows::register_holder_type<Type>(#Type, &gallows_describe_##Type); \
   static void gallows_describe_##Type([[maybe_unused]] ::gallows::TypeBuilder<Type>& type)
