@@ -64,8 +64,8 @@ TEST_F(SceneLoadTest, AsyncProgressRisesByFramesHoldsAtNineTenthsAndTheOldSceneR
   EXPECT_FLOAT_EQ(progress.back(), 1.0f);
   EXPECT_FLOAT_EQ(progress[progress.size() - 2], 0.9f);
   for (size_t i = 1; i + 1 < progress.size(); ++i) EXPECT_GE(progress[i], progress[i - 1]);
-  // The old scene ran every frame up to the activation.
-  EXPECT_EQ(CoreFrameCounter::frames_seen, frames_in_first);
+  // The old scene ran every frame up to the activation, the activating frame included.
+  EXPECT_EQ(CoreFrameCounter::frames_seen, frames_in_first + 1);
   EXPECT_NE(engine.find("Arrival"), nullptr);
 }
 
