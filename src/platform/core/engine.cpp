@@ -791,7 +791,10 @@ Scene& Engine::begin_scene_replacement(std::string name, int build_index, std::s
 }
 
 void Engine::finish_scene_replacement() {
-  for (size_t i = 0; i < active_scene_->roots.size(); ++i) activate(*active_scene_->roots[i]);
+  // An awake may move its root to the persistent scene (dont_destroy_on_load), which
+  // shifts the list; walk a copy so the next root is not skipped.
+  const std::vector<GameObject*> roots = active_scene_->roots;
+  for (GameObject* root : roots) activate(*root);
   run_start_pass();
   for (auto& s : subsystems_) s->scene_loaded(*active_scene_);
 }
