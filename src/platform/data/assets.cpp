@@ -20,6 +20,7 @@ void AssetLibrary::add(const std::string& kind, std::shared_ptr<Asset> asset) {
 
 Asset* AssetLibrary::find(const std::string& kind, const std::string& name) {
   auto& catalog = entries_[kind];
+  // A name that failed once stays failed (as a null entry), so it is reported only once.
   if (auto it = catalog.find(name); it != catalog.end()) return it->second.get();
   // Names come from scene data and scenarios: they may name an entry, never a path.
   if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
@@ -34,9 +35,11 @@ Asset* AssetLibrary::find(const std::string& kind, const std::string& name) {
     loaded = loader->second(root_, name);
   } catch (const std::exception& e) {
     log::error("the {} entry '{}' cannot be loaded: {}", kind, name, e.what());
+  }
+  if (!loaded) {
+    catalog[name] = nullptr;
     return nullptr;
   }
-  if (!loaded) return nullptr;
   loaded->name = name;
   Asset* raw = loaded.get();
   catalog[name] = std::move(loaded);

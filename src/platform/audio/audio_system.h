@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/audio/mixer.h"
+#include "platform/core/subsystem.h"
+
+namespace gallows {
+
+class Engine;
+
+// Owns the engine's mixer (a NullMixer until the front end installs its own) and moves
+// it on by the frame's real time.
+class AudioSystem : public Subsystem {
+ public:
+  explicit AudioSystem(Engine& engine);
+
+  Mixer& mixer() { return *mixer_; }
+  // Replaces the mixer; voices of the old one end with it.
+  void set_mixer(std::unique_ptr<Mixer> mixer);
+  // Changes with every set_mixer, so sources can tell their voice is gone.
+  uint64_t generation() const { return generation_; }
+
+  void after_late_update() override;
+
+ private:
+  Engine& engine_;
+  std::unique_ptr<Mixer> mixer_;
+  uint64_t generation_ = 1;
+};
+
+}  // namespace gallows

@@ -1,0 +1,122 @@
+#include "platform/audio/synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/render/asset_reader.h"
+
+namespace gallows {
+namespace {
+
+const std::vector<std::string> kWaves{"Sine", "Square", "Triangle", "Saw"};
+constexpr float kLongestSound = 30;  // seconds; music comes from files
+
+float envelope(const SynthDescriptor& d, float t) {
+  const float release_start = std::max(0.0f, d.length - d.release);
+  float level;
+  if (d.attack > 0 && t < d.attack) {
+    level = t / d.attack;
+  } else if (d.decay > 0 && t < d.attack + d.decay) {
+    level = 1 + (d.sustain - 1) * ((t - d.attack) / d.decay);
+  } else {
+    level = d.sustain;
+  }
+  if (d.release > 0 && t >= release_start)
+    level *= std::max(0.0f, 1 - (t - release_start) / d.release);
+  return level;
+}
+
+float wave(Waveform w, double phase) {  // phase in cycles
+  const double p = phase - std::floor(phase);
+  switch (w) {
+    case Waveform::kSquare:
+      return p < 0.5 ? 1.0f : -1.0f;
+    case Waveform::kTriangle:
+      return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
+    case Waveform::kSaw:
+      return static_cast<float>(2 * p - 1);
+    default:
+      return static_cast<float>(std::sin(2 * std::numbers::pi * p));
+  }
+}
+
+}  // namespace
+
+SampleBuffer synthesise(const SynthDescriptor& d) {
+  SampleBuffer out;
+  out.sample_rate = d.sample_rate;
+  out.channels = 1;
+  const auto count = static_cast<size_t>(std::lround(d.length * static_cast<float>(d.sample_rate)));
+  out.samples.resize(count);
+  // A fixed seed: the same descriptor always sounds (and tests) the same.
+  uint32_t noise_state = 0x2545F491u;
+  double phase = 0;
+  const float noise_share = d.has_tone ? d.noise : 1.0f;
+  for (size_t i = 0; i < count; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(d.sample_rate);
+    float tone = 0;
+    if (d.has_tone) {
+      const float f = d.sweep_to >= 0 && d.length > 0
+                          ? d.frequency + (d.sweep_to - d.frequency) * (t / d.length)
+                          : d.frequency;
+      tone = wave(d.wave, phase);
+      phase += static_cast<double>(f) / d.sample_rate;
+    }
+    noise_state ^= noise_state << 13;
+    noise_state ^= noise_state >> 17;
+    noise_state ^= noise_state << 5;
+    const float noise = static_cast<float>(noise_state) / 2147483648.0f - 1.0f;
+    const float mixed = tone * (1 - noise_share) + noise * noise_share;
+    const float v = std::clamp(mixed * envelope(d, t) * d.volume, -1.0f, 1.0f);
+    out.samples[i] = static_cast<int16_t>(std::lround(v * 32767.0f));
+  }
+  return out;
+}
+
+SynthDescriptor read_synth_descriptor(const AssetNode& root) {
+  SynthDescriptor d;
+  d.length = root["length"].real();
+  if (!(d.length > 0) || d.length > kLongestSound)
+    root["length"].fail("a synthesised sound lasts more than 0 and at most 30 seconds");
+  d.volume = root.real_or("volume", d.volume);
+  if (d.volume < 0 || d.volume > 1) root["volume"].fail("volume runs from 0 to 1");
+  d.sample_rate = root.integer_or("sampleRate", d.sample_rate);
+  if (d.sample_rate < 8000 || d.sample_rate > 48000)
+    root["sampleRate"].fail("the sample rate must lie between 8000 and 48000");
+  const float nyquist = static_cast<float>(d.sample_rate) / 2;
+  if (root.has("tone")) {
+    const AssetNode tone = root["tone"];
+    tone.allow_only({"frequency", "to", "wave"});
+    d.has_tone = true;
+    d.frequency = tone["frequency"].real();
+    if (!(d.frequency > 0) || d.frequency > nyquist)
+      tone["frequency"].fail("the frequency must lie above 0 and at most half the sample rate");
+    if (tone.has("to")) {
+      d.sweep_to = tone["to"].real();
+      if (!(d.sweep_to > 0) || d.sweep_to > nyquist)
+        tone["to"].fail("the frequency must lie above 0 and at most half the sample rate");
+    }
+    d.wave = static_cast<Waveform>(tone.choice_or("wave", kWaves, 0));
+  }
+  if (root.has("noise")) {
+    d.noise = root["noise"].real();
+    if (d.noise < 0 || d.noise > 1) root["noise"].fail("noise runs from 0 to 1");
+  } else if (!d.has_tone) {
+    root.fail("a synthesised sound needs a tone, noise or both");
+  }
+  if (root.has("envelope")) {
+    const AssetNode env = root["envelope"];
+    env.allow_only({"attack", "decay", "sustain", "release"});
+    d.attack = env.real_or("attack", d.attack);
+    d.decay = env.real_or("decay", d.decay);
+    d.sustain = env.real_or("sustain", d.sustain);
+    d.release = env.real_or("release", d.release);
+    if (d.attack < 0 || d.decay < 0 || d.release < 0)
+      env.fail("attack, decay and release cannot be below 0");
+    if (d.sustain < 0 || d.sustain > 1) env["sustain"].fail("sustain runs from 0 to 1");
+  }
+  return d;
+}
+
+}  // namespace gallows

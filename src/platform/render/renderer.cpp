@@ -1,0 +1,51 @@
+#include "platform/render/renderer.h"
+
+#include "platform/core/game_object.h"
+#include "platform/data/type_builder.h"
+
+namespace gallows {
+
+Renderer::~Renderer() = default;
+
+void Renderer::set_shared_material(const AssetRef<Material>& material) {
+  shared_material_ = material;
+  instance_.reset();
+}
+
+Material* Renderer::material() const {
+  if (instance_) return instance_.get();
+  return shared_material_.get();
+}
+
+Material& Renderer::instance_material() {
+  if (!instance_) {
+    if (Material* shared = shared_material_.get()) {
+      instance_ = shared->clone(shared->name + " (Instance)");
+    } else {
+      instance_ = std::make_shared<Material>();
+      instance_->name = "Default (Instance)";
+    }
+  }
+  return *instance_;
+}
+
+std::string Renderer::material_name() const {
+  const Material* m = material();
+  return m ? m->name : std::string();
+}
+
+GALLOWS_REGISTER(Renderer) {
+  type.property("enabled", &Component::enabled, &Component::set_enabled)
+      .property("sharedMaterial", &Renderer::shared_material, &Renderer::set_shared_material)
+      .read_only("material", &Renderer::material_name);
+}
+
+GALLOWS_REGISTER(MeshRenderer) {
+  type.base("Renderer").field("mesh", &MeshRenderer::mesh);
+}
+
+GALLOWS_REGISTER(SkinnedMeshRenderer) {
+  type.base("MeshRenderer");
+}
+
+}  // namespace gallows
