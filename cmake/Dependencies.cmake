@@ -12,3 +12,34 @@ endif()
 if(GALLOWS_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+# Physics: Bullet (3D) and Box2D (2D). Debian's BulletConfig.cmake carries relative paths
+# and names a library the package does not ship, so Bullet is located by hand. Both come
+# in as imported targets, whose include folders CMake treats as system headers: their
+# warnings stay out of our -Werror build.
+find_path(BULLET_INCLUDE_DIR btBulletDynamicsCommon.h PATH_SUFFIXES bullet REQUIRED)
+set(GALLOWS_BULLET_LIBRARIES)
+foreach(part BulletDynamics BulletCollision LinearMath)
+  find_library(BULLET_${part}_LIBRARY NAMES ${part} REQUIRED)
+  list(APPEND GALLOWS_BULLET_LIBRARIES ${BULLET_${part}_LIBRARY})
+endforeach()
+if(NOT TARGET gallows::bullet)
+  add_library(gallows::bullet INTERFACE IMPORTED)
+  set_target_properties(gallows::bullet PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES "${BULLET_INCLUDE_DIR}"
+    INTERFACE_LINK_LIBRARIES "${GALLOWS_BULLET_LIBRARIES}")
+endif()
+find_package(box2d 2.4 REQUIRED)
+set(GALLOWS_PHYSICS_LIBS gallows::bullet box2d::box2d)
+
+# Window front end: SDL2 (window, input, sound), OSMesa (offscreen software GL for
+# screenshots without a display), Dear ImGui with the SDL2 and OpenGL 3 backends that
+# Debian ships compiled in libimgui.a, and stb (font baking, PNG writing). GL entry points
+# are loaded from whichever context is current, so no GL library is linked directly.
+find_package(SDL2 REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(GALLOWS_OSMESA REQUIRED IMPORTED_TARGET osmesa)
+pkg_check_modules(GALLOWS_IMGUI REQUIRED IMPORTED_TARGET imgui)
+pkg_check_modules(GALLOWS_STB REQUIRED IMPORTED_TARGET stb)
+set(GALLOWS_FRONT_LIBS SDL2::SDL2 PkgConfig::GALLOWS_OSMESA PkgConfig::GALLOWS_IMGUI
+    PkgConfig::GALLOWS_STB ${CMAKE_DL_LIBS})

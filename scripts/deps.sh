@@ -6,6 +6,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev libfmt-dev libglm-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev libbox2d-dev
+  libsdl2-dev libosmesa6-dev libgl1-mesa-dri libimgui-dev libstb-dev fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do

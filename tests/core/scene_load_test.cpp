@@ -110,3 +110,30 @@ TEST_F(SceneLoadTest, SequencesOfTheOldSceneEndWithIt) {
 
 }  // namespace
 }  // namespace gallows::testing
+
+namespace gallows::testing {
+namespace {
+
+TEST_F(SceneLoadTest, ALoadAskedForByGameCodeBetweenFramesWaitsUntilThatCodeReturns) {
+  // Like a menu button that leaves the scene: the caller must outlive its own call.
+  struct Leaver : Component {
+    std::string seen_after_request;
+    void Leave() {
+      Engine::current().scenes().load("Second");
+      seen_after_request = Engine::current().scenes().active_scene_name();
+    }
+  };
+  engine.scenes().load("First");
+  auto* leaver = engine.find("Counter")->add_component<Leaver>();
+  std::string seen;
+  engine.guarded(*leaver, "Leave", [&] {
+    leaver->Leave();
+    seen = leaver->seen_after_request;
+  });
+  EXPECT_EQ(seen, "First");
+  EXPECT_EQ(engine.scenes().active_scene_name(), "Second");
+  EXPECT_FALSE(engine.scenes().load_pending());
+}
+
+}  // namespace
+}  // namespace gallows::testing

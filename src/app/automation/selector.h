@@ -18,9 +18,9 @@ struct TypeInfo;
 //   tag:Tag               the first object active in the hierarchy with that tag
 //   HolderName            a registered static holder (its static fields)
 struct SelectorTarget {
-  GameObject* object = nullptr;        // set for object, component and tag selectors
-  Component* component = nullptr;      // set when a component is named
-  const TypeInfo* holder = nullptr;    // set for static holders
+  GameObject* object = nullptr;      // set for object, component and tag selectors
+  Component* component = nullptr;    // set when a component is named
+  const TypeInfo* holder = nullptr;  // set for static holders
 };
 
 // Throws ScenarioError when the selector matches nothing.

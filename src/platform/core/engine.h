@@ -102,6 +102,7 @@ class Engine {
   // is logged as one error line naming the component and the hook.
   template <class F>
   void guarded(const Component& component, std::string_view hook, F&& body) noexcept {
+    ++hook_depth_;
     try {
       body();
     } catch (const std::exception& e) {
@@ -109,7 +110,12 @@ class Engine {
     } catch (...) {
       report_failure(component, hook, "unknown exception");
     }
+    // A scene load asked for from a hook between frames waits until the outermost call
+    // is over, so the caller is never freed under itself.
+    if (--hook_depth_ == 0 && !in_frame_) scenes_.settle();
   }
+  // Whether game code is running (a hook, action, sequence step or event call).
+  bool in_hook() const { return hook_depth_ > 0; }
   void report_failure(const Component& component, std::string_view hook, std::string_view what);
 
   // --- for the loader and the engine's own parts -------------------------------------
@@ -207,6 +213,7 @@ class Engine {
   bool first_frame_after_load_ = true;
   bool destroying_ = false;
   int activation_suspended_ = 0;
+  int hook_depth_ = 0;
   SequenceId next_sequence_id_ = 1;
   size_t object_count_ = 0;
   Engine* previous_ = nullptr;  // the engine that was current before this one

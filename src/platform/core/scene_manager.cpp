@@ -105,12 +105,19 @@ bool SceneManager::request(Pending pending) {
               pending_->entry.name, pending.entry.name);
     return false;
   }
-  if (!pending.async && !engine_.in_frame()) {
-    complete(std::move(pending));
-    return true;
-  }
   pending_ = std::move(pending);
+  settle();
   return true;
+}
+
+void SceneManager::settle() {
+  // Between frames an immediate load completes at once, unless game code is still running
+  // (it would be destroyed under itself) or another load is being completed.
+  while (pending_ && !pending_->async && !engine_.in_frame() && !engine_.in_hook() && !completing_) {
+    Pending pending = std::move(*pending_);
+    pending_.reset();
+    complete(std::move(pending));
+  }
 }
 
 void SceneManager::between_frames() {
@@ -129,6 +136,13 @@ void SceneManager::between_frames() {
 }
 
 void SceneManager::complete(Pending pending) {
+  completing_ = true;
+  complete_now(std::move(pending));
+  completing_ = false;
+  settle();
+}
+
+void SceneManager::complete_now(Pending pending) {
   std::vector<LoadProblem> problems;
   auto scene_file = read_scene_file(pending.entry.file, problems);
   if (!scene_file) {

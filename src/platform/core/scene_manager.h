@@ -61,6 +61,8 @@ class SceneManager {
 
   // Progress of a pending load at the end of each frame, and its completion.
   void between_frames();
+  // Completes an immediate load that had to wait for game code to return.
+  void settle();
   // Progress added per frame to an asynchronous load on its way to 0.9.
   float async_step_per_frame = 0.1f;
 
@@ -73,10 +75,12 @@ class SceneManager {
   std::optional<BuildEntry> resolve(const std::string& name_or_path, int& build_index) const;
   bool request(Pending pending);
   void complete(Pending pending);
+  void complete_now(Pending pending);
 
   Engine& engine_;
   std::vector<BuildEntry> build_list_;
   std::optional<Pending> pending_;
+  bool completing_ = false;
 };
 
 }  // namespace gallows

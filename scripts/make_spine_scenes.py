@@ -1,0 +1,527 @@
+#!/usr/bin/env python3
+"""Writes the menu, gameplay and tutorial scenes (assets/scenes/MainMenu.json,
+GamePlay1.json, Tutorial.json) with every panel and button of the screen flow.
+
+The scenes are long and regular (19 panels, 11 day buttons, 30 mission buttons), so they
+are written from the tables below rather than by hand. Run it from the repository root
+after changing a table:  python3 scripts/make_spine_scenes.py
+"""
+
+import json
+import pathlib
+
+SCENES = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
+CANVAS = "Canvas"
+
+# --- colours ---------------------------------------------------------------------------
+PANEL_BG = [0.05, 0.06, 0.08, 0.92]
+DIM_BG = [0.0, 0.0, 0.0, 0.6]
+BUTTON = [0.22, 0.24, 0.28, 1]
+BUTTON_GO = [0.16, 0.45, 0.22, 1]
+BUTTON_STOP = [0.55, 0.16, 0.14, 1]
+WHITE = [1, 1, 1, 1]
+DONE = [0.3, 0.85, 0.35, 1]
+NOT_DONE = [0.85, 0.3, 0.25, 1]
+
+
+# --- building blocks -------------------------------------------------------------------
+def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5)):
+    """A rectangle of `size` canvas units centred at `pos` from an anchor point."""
+    return {"type": "RectTransform", "fields": {
+        "anchorMin": list(anchor), "anchorMax": list(anchor),
+        "anchoredPosition": list(pos), "sizeDelta": list(size)}}
+
+
+def stretch():
+    return {"type": "RectTransform", "fields": {
+        "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
+
+
+def obj(name, components=(), children=(), active=True, tag=None):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if not active:
+        o["active"] = False
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def text(name, content, pos=(0, 0), size=(800, 80), font=40, align="MiddleCenter",
+         color=WHITE, active=True):
+    return obj(name, [rect(pos, size),
+                      {"type": "Text", "fields": {
+                          "text": content, "fontSize": font, "alignment": align,
+                          "color": color, "raycastTarget": False}}], active=active)
+
+
+def call(target, action, *args, component=None):
+    binding = {"target": target, "action": action}
+    if component:
+        binding["component"] = component
+    if args:
+        binding["args"] = list(args)
+    return binding
+
+
+def gui(action, *args):
+    return call(CANVAS, action, *args, component="Guimanager")
+
+
+def button(name, label, pos, on_click, size=(360, 90), color=BUTTON, font=36, active=True):
+    label_obj = obj("Label", [stretch(), {"type": "Text", "fields": {
+        "text": label, "fontSize": font, "alignment": "MiddleCenter", "raycastTarget": False}}])
+    return obj(name, [rect(pos, size),
+                      {"type": "Image", "fields": {"color": color}},
+                      {"type": "Button", "fields": {"onClick": list(on_click)}}],
+               [label_obj], active=active)
+
+
+def panel(name, children, active=False, color=PANEL_BG):
+    return obj(name, [stretch(), {"type": "Image", "fields": {"color": color}}], children,
+               active=active)
+
+
+def reserved(index):
+    """A panel index that no screen uses; kept so every index of the list exists."""
+    return panel(f"UnusedPanel{index}",
+                 [text("Label", f"Panel {index} (not used)", font=28)])
+
+
+def column(x, top, count, step):
+    return [(x, top - i * step) for i in range(count)]
+
+
+def path(*names):
+    return "/".join(names)
+
+
+# --- sound -----------------------------------------------------------------------------
+SOURCES = [  # field, sound, loop
+    ("AlaramSound", "alarm", True), ("General_GamePlaySound", None, True),
+    ("buzz_Wrong_Puzzel", "buzz_wrong", False), ("buzz_Correct_Puzzel", "buzz_correct", False),
+    ("puzzelcomplete", "puzzle_complete", False), ("EnemyDie", "enemy_die", False),
+    ("puzzelfailed", "puzzle_failed", False), ("Loading", "loading", False),
+    ("neckBreak", "neck_break", False), ("LevelComplete", "level_complete", False),
+    ("LevelFailed", "level_failed", False), ("PickUpsound", "pick_up", False),
+    ("CameraSound", "camera_beep", False), ("Clicksound", "click", False),
+]
+
+
+def sound_manager(music, toggles=None):
+    fields = {"impact": "impact"}
+    children = []
+    for field, sound, loop in SOURCES:
+        fields[field] = path("SoundManager", field)
+        children.append(obj(field, [{"type": "AudioSource", "fields": {
+            "clip": sound or music, "loop": loop, "playOnAwake": False}}]))
+    fields.update(toggles or {})
+    return obj("SoundManager", [{"type": "SoundManager", "fields": fields}], children)
+
+
+def main_camera(position=(0, 1.6, -6)):
+    return {"name": "Main Camera", "tag": "MainCamera",
+            "transform": {"position": list(position)},
+            "components": [{"type": "Camera"}]}
+
+
+def canvas_root(panels, extra_children, manager_fields):
+    return obj(CANVAS, [
+        {"type": "Canvas", "fields": {"referenceResolution": [1920, 1080],
+                                      "matchWidthOrHeight": 0.5}},
+        {"type": "Guimanager", "fields": manager_fields}],
+        list(panels) + list(extra_children))
+
+
+# --- the menu --------------------------------------------------------------------------
+DAYS = ["Intro", "Day 1", "Day 2", "Day 3", "Day 4", "Day 5", "Day 6", "Day 7", "Day 8",
+        "Day 9", "Day 10"]
+PLACES = ["outer yard", "main entrance", "cell block A", "workshop", "mess hall",
+          "cell block B", "watch towers", "control room", "tunnels", "gallows yard"]
+
+LEVEL_SELECT = path(CANVAS, "LevelSelectPanel")
+DAY_LIST = path(LEVEL_SELECT, "LevelPanel0")
+MISSION_LIST = path(LEVEL_SELECT, "LevelPanel1")
+SETTINGS = path(CANVAS, "SettingsPanel")
+
+
+def menu_main_panel():
+    entries = [
+        ("PlayButton", "Play", [gui("Play")], BUTTON_GO),
+        ("LevelsButton", "Choose a day", [gui("ShowLevelSelection")], BUTTON),
+        ("TutorialButton", "Tutorial", [gui("LoadTutorialScene")], BUTTON),
+        ("SettingsButton", "Settings", [gui("Setting")], BUTTON),
+        ("StoryButton", "The story", [gui("setAnother", 7)], BUTTON),
+        ("MoreGamesButton", "More games", [gui("More")], BUTTON),
+        ("RateUsButton", "Rate us", [gui("Rateus")], BUTTON),
+        ("PrivacyButton", "Privacy policy", [gui("PrivacyPolicy")], BUTTON),
+        ("QuitButton", "Quit", [gui("Quit")], BUTTON_STOP),
+    ]
+    buttons = [button(n, label, pos, clicks, color=c, size=(420, 80))
+               for (n, label, clicks, c), pos in zip(entries, column(0, 250, 9, 92))]
+    return panel("MainMenuPanel", [
+        text("Title", "GALLOWS", (0, 420), (1200, 140), font=110),
+        text("Subtitle", "Ten days to get Dario Kessun out", (0, 330), (1200, 60), font=34),
+    ] + buttons)
+
+
+def day_list():
+    buttons = []
+    for i, day in enumerate(DAYS):
+        x = -660 + (i % 6) * 264
+        y = 150 - (i // 6) * 200
+        clicks = [gui("SelectLevel", 0)] if i == 0 else [gui("SublevelNavigate", i), gui("Tihtih", 1)]
+        label = day if i == 0 else f"{day}\n{PLACES[i - 1]}"
+        buttons.append(button(f"LevelButton{i}", label, (x, y), clicks, size=(240, 160), font=30))
+    return obj("LevelPanel0", [stretch()], [
+        text("Heading", "Choose a day", (0, 320), (1200, 80), font=56),
+    ] + buttons)
+
+
+def mission_groups():
+    groups = []
+    for day in range(1, 11):
+        first = 3 * (day - 1) + 1
+        y = 300 - (day - 1) * 66
+        row = [text("DayLabel", f"Day {day}: {PLACES[day - 1]}", (-560, 0), (520, 60), font=30,
+                    align="MiddleLeft")]
+        for slot in range(3):
+            sub_level = first + slot
+            row.append(button(f"MissionButton{sub_level}", f"Mission {sub_level}",
+                              (-120 + slot * 300, 0),
+                              [gui("SublevelSelect", sub_level), gui("SelectLevel", day)],
+                              size=(280, 58), font=28))
+        groups.append(obj(f"Day{day}Missions", [rect((0, y), (1600, 62))], row))
+    return groups
+
+
+def mission_list():
+    return obj("LevelPanel1", [stretch()], [
+        text("Heading", "Choose a mission", (0, 390), (1200, 80), font=56),
+    ] + mission_groups() + [
+        button("DaysButton", "All days", (-700, 390), [gui("Tihtih", 0)], size=(300, 80)),
+    ], active=False)
+
+
+def level_select_panel():
+    bottom = obj("BottomPanel", [rect((0, -480), (1920, 120)),
+                                 {"type": "Image", "fields": {"color": DIM_BG}}], [
+        button("BackButton", "Back", (-760, 0), [gui("MainMenu")], size=(300, 90)),
+        text("CoinsLabel", "Coins", (560, 0), (200, 80), font=36, align="MiddleRight"),
+        text("TotalCash", "0", (760, 0), (200, 80), font=40, align="MiddleLeft"),
+        # Skipping the first day is offered by the level-one skip, not yet in this build.
+        button("FirstLevelSkipButton", "Skip day 1 (video)", (0, 0), [], size=(420, 90)),
+    ])
+    return panel("LevelSelectPanel", [day_list(), mission_list(), bottom])
+
+
+def settings_panel():
+    def toggle(name, label, y, action, color):
+        return button(name, label, (0, y), [call("SoundManager", action, component="SoundManager")],
+                      size=(520, 90), color=color)
+    return panel("SettingsPanel", [
+        text("Title", "Settings", (0, 380), (1000, 100), font=72),
+        toggle("SoundOn", "Sound: on (tap to mute)", 150, "SoundON", BUTTON_GO),
+        toggle("SoundOff", "Sound: off (tap to play)", 150, "SoundOFF", BUTTON_STOP),
+        toggle("MusicOn", "Music: on (tap to mute)", 20, "MusicON", BUTTON_GO),
+        toggle("MusicOff", "Music: off (tap to play)", 20, "MusicOFF", BUTTON_STOP),
+        button("BackButton", "Back", (0, -300), [gui("Settingback"), gui("Backads")]),
+    ])
+
+
+def menu_panels():
+    return [
+        menu_main_panel(),                                               # 0
+        reserved(1),                                                     # 1
+        level_select_panel(),                                            # 2
+        reserved(3), reserved(4), reserved(5),                           # 3-5
+        settings_panel(),                                                # 6
+        panel("DescriptionPanel", [                                      # 7
+            text("Story", "Agent Dario Kessun was caught breaking into the prison and "
+                 "sentenced to hang. Get in, stay unseen, and reach him before the last day.",
+                 (0, 80), (1300, 300), font=40),
+            button("OkButton", "OK", (0, -220), [gui("DescriptionOff")]),
+        ], color=DIM_BG),
+        panel("QuitPanel", [                                             # 8
+            text("Question", "Leave the prison for now?", (0, 120), (1200, 100), font=56),
+            button("YesButton", "Yes", (-220, -80), [gui("YesQuit")], color=BUTTON_STOP),
+            button("NoButton", "No", (220, -80), [gui("QuitNoButtonAds"), gui("setuipanel", 0)]),
+        ]),
+        panel("LoadingPanel", [                                          # 9
+            text("Heading", "Loading", (0, 80), (800, 100), font=64),
+            text("LoadingText", "0%", (0, -40), (400, 100), font=56),
+        ]),
+        panel("WarningPanel", [                                          # 10
+            text("Warning", "Replay the intro? Your days stay unlocked.", (0, 120), (1300, 100),
+                 font=48),
+            button("PlayIntroButton", "Play the intro", (-240, -80), [gui("PlayAgain")],
+                   color=BUTTON_GO),
+            button("CancelButton", "Cancel", (240, -80), [gui("setuipanel", 2)]),
+        ], color=DIM_BG),
+        reserved(11),                                                    # 11
+        panel("OpeningPanel", [                                          # 12
+            text("Title", "GALLOWS", (0, 200), (1200, 160), font=120),
+            text("Line", "They hang him in ten days.", (0, 60), (1200, 80), font=44),
+            button("ContinueButton", "Continue", (0, -160), [gui("MainMenu")], color=BUTTON_GO),
+            button("SkipAdButton", "No thanks", (0, -280), [gui("SkipAds"), gui("setuipanel", 0)],
+                   size=(300, 70), font=28),
+        ]),
+    ]
+
+
+def menu_scene():
+    panels = menu_panels()
+    day_buttons = [path(DAY_LIST, f"LevelButton{i}") for i in range(11)]
+    mission_buttons = [path(MISSION_LIST, f"Day{s // 3 + 1}Missions", f"MissionButton{s + 1}")
+                       for s in range(30)]
+    fields = {
+        "uipanel": [path(CANVAS, p["name"]) for p in panels],
+        "levelButtons": day_buttons,
+        "SubLevels": [path(MISSION_LIST, f"Day{d}Missions") for d in range(1, 11)],
+        "SubLevelButton": mission_buttons,
+        "Bottompanel": path(LEVEL_SELECT, "BottomPanel"),
+        "LoadingText": path(CANVAS, "LoadingPanel", "LoadingText"),
+        "TotalCash": path(LEVEL_SELECT, "BottomPanel", "TotalCash"),
+        "ButtonsCheck": [DAY_LIST, MISSION_LIST],
+        "LevelPanel0": DAY_LIST,
+        "LevelPanel1": MISSION_LIST,
+        "WarningPanel": path(CANVAS, "WarningPanel"),
+        "DescriptionPanel": path(CANVAS, "DescriptionPanel"),
+        # Placeholders until the store listing and the policy page exist.
+        "MoreGamesURL": "https://www.example.com/gallows/more-games",
+        "RateUsURL": "https://www.example.com/gallows/store-page",
+        "PrivacyPolicyURL": "https://www.example.com/gallows/privacy-policy",
+    }
+    toggles = {"soundOnbtn": path(SETTINGS, "SoundOn"), "soundOff": path(SETTINGS, "SoundOff"),
+               "MusicONbtn": path(SETTINGS, "MusicOn"), "MusicOff": path(SETTINGS, "MusicOff")}
+    return {"name": "MainMenu", "buildIndex": 0, "objects": [
+        obj("FirebaseAnalytics", [{"type": "FirebaseAnalyticsScript"}]),
+        obj("UnityAnalytics", [{"type": "UnityAnalyticsEvents"}]),
+        main_camera((0, 1.6, -10)),
+        sound_manager("music_menu", toggles),
+        canvas_root(panels, [], fields),
+    ]}
+
+
+# --- the level scenes ------------------------------------------------------------------
+def mission_lines(prefix, done_name, failed_name, with_marks=True):
+    lines = []
+    for i in range(3):
+        children = []
+        if with_marks:
+            children = [
+                text(done_name, "DONE", (700, 0), (200, 70), font=34, color=DONE, active=False),
+                text(failed_name, "NOT DONE" if done_name == "Done" else "FAILED", (700, 0),
+                     (240, 70), font=34, color=NOT_DONE, active=False),
+            ]
+        line = obj(f"{prefix}{i}", [rect((-100, 120 - i * 90), (1300, 80)),
+                                     {"type": "Text", "fields": {
+                                         "text": f"Mission {i + 1}", "fontSize": 36,
+                                         "alignment": "MiddleLeft", "raycastTarget": False}}],
+                   children)
+        lines.append(line)
+    return lines
+
+
+def outcome_buttons(next_action):
+    return [
+        button("NextButton", "Next", (420, -330), next_action, color=BUTTON_GO),
+        button("RestartButton", "Restart", (0, -330), [gui("OnRestart")]),
+        button("MainMenuButton", "Main menu", (-420, -330), [gui("GotoMainMenu")]),
+    ]
+
+
+def level_panels(tutorial):
+    next_action = [gui("TutorialDone")] if tutorial else [gui("Onnext")]
+    complete = panel("LevelCompletePanel", [
+        text("Title", "Mission complete", (0, 360), (1200, 120), font=80, color=DONE),
+        obj("MissionLines", [stretch()], mission_lines("MissionLine", "Done", "NotDone")),
+        text("ClosingStatement", "The last day has come. Everything you did leads to the "
+             "gallows yard.", (0, 0), (1400, 200), font=44, active=False),
+    ] + outcome_buttons(next_action))
+    failed = panel("LevelFailedPanel", [
+        text("Title", "Mission failed", (0, 360), (1200, 120), font=80, color=NOT_DONE),
+        obj("MissionLines", [stretch()], mission_lines("FailedLine", "FailedDone", "FailedFailed")),
+        button("RestartButton", "Restart", (200, -330), [gui("OnRestart")], color=BUTTON_GO),
+        button("MainMenuButton", "Main menu", (-200, -330), [gui("GotoMainMenu")]),
+    ])
+    paused = panel("PausePanel", [
+        text("Title", "Paused", (0, 360), (1200, 120), font=80),
+        obj("MissionLines", [stretch()], mission_lines("PausedLine", "", "", with_marks=False)),
+        button("ResumeButton", "Resume", (420, -330), [gui("OnResume")], color=BUTTON_GO),
+        button("RestartButton", "Restart", (0, -330), [gui("OnRestart")]),
+        button("MainMenuButton", "Main menu", (-420, -330), [gui("GotoMainMenu")]),
+    ])
+    hud_children = [
+        button("PauseButton", "II", (-880, 460), [gui("pause")], size=(110, 110), font=48),
+        obj("HealthBarBack", [rect((-560, 460), (460, 40)),
+                              {"type": "Image", "fields": {"color": [0.2, 0.05, 0.05, 1]}}]),
+        obj("HealthBar", [rect((-560, 460), (460, 40)),
+                          {"type": "Image", "fields": {"color": [0.8, 0.1, 0.1, 1],
+                                                       "type": "Filled",
+                                                       "fillMethod": "Horizontal",
+                                                       "raycastTarget": False}}]),
+        button("CoinsButton", "Coins", (860, 460), [gui("setuipanel", 15)], size=(180, 90)),
+        text("HintText", "", (0, 470), (1000, 70), font=30),
+        text("LevelTime", "0:00", (560, 460), (200, 70), font=40),
+    ]
+    if tutorial:
+        hud_children.append(button("FinishTutorialButton", "Finish tutorial", (760, -460),
+                                   [gui("TutorialDone")], size=(360, 90), color=BUTTON_GO))
+    hud = panel("HudPanel", hud_children, color=[0, 0, 0, 0])
+    return [
+        reserved(0), reserved(1), reserved(2),                       # 0-2
+        complete, failed, paused,                                    # 3-5
+        reserved(6), reserved(7), reserved(8),                       # 6-8
+        panel("LoadingPanel", [                                      # 9
+            text("Heading", "Loading", (0, 80), (800, 100), font=64),
+            text("LoadingText", "0%", (0, -40), (400, 100), font=56),
+        ]),
+        reserved(10),                                                # 10
+        panel("AccessGrantedPanel", [                                # 11
+            text("Title", "Access granted", (0, 120), (1200, 120), font=72, color=DONE),
+            obj("BarBack", [rect((0, -60), (900, 50)),
+                            {"type": "Image", "fields": {"color": [0.1, 0.2, 0.1, 1]}}]),
+            obj("AccessGrantedBar", [rect((0, -60), (900, 50)),
+                                     {"type": "Image", "fields": {
+                                         "color": DONE, "type": "Filled",
+                                         "fillMethod": "Horizontal", "fillAmount": 0,
+                                         "raycastTarget": False}}]),
+        ]),
+        hud,                                                         # 12
+        panel("PuzzleFailedPanel", [                                 # 13
+            text("Title", "Hacking failed", (0, 200), (1200, 120), font=72, color=NOT_DONE),
+            # Try again and quit come with the puzzle flow.
+            button("TryAgainButton", "Try again", (200, -120), [], color=BUTTON_GO),
+            button("QuitPuzzleButton", "Leave the door", (-200, -120), []),
+        ]),
+        panel("BustedPanel", [                                       # 14
+            text("Title", "BUSTED", (0, 120), (1200, 160), font=120, color=NOT_DONE),
+            text("Line", "They saw you.", (0, -40), (1200, 80), font=44),
+        ], color=DIM_BG),
+        panel("CoinBalancePanel", [                                  # 15
+            text("Title", "Your coins", (0, 200), (1200, 120), font=72),
+            text("TotalCashDisplay", "0", (0, 40), (600, 120), font=90),
+            button("BackButton", "Back", (0, -240), [gui("setuipanel", 12)]),
+        ]),
+        panel("NotePanel", [                                         # 16
+            text("NoteText", "", (0, 60), (1300, 400), font=40),
+            # Closing the note comes with the HUD services.
+            button("CloseButton", "Close", (0, -300), []),
+        ]),
+        panel("NeckBreakPanel", [                                    # 17
+            text("Title", "Silent takedown", (0, 380), (1200, 100), font=56),
+        ], color=[0, 0, 0, 0]),
+        panel("CameraSwitchOffPanel", [                              # 18
+            text("Title", "Switching the camera off", (0, 380), (1200, 100), font=56),
+        ], color=[0, 0, 0, 0]),
+    ]
+
+
+def level_scene(name, index, tutorial):
+    panels = level_panels(tutorial)
+    complete = path(CANVAS, "LevelCompletePanel", "MissionLines")
+    failed = path(CANVAS, "LevelFailedPanel", "MissionLines")
+    paused = path(CANVAS, "PausePanel", "MissionLines")
+    hud = path(CANVAS, "HudPanel")
+    hint_pages = [path(CANVAS, "HintPanel", f"Page{i}") for i in range(3)]
+    fields = {
+        "MobileControls": path(CANVAS, "MobileControls"),
+        "uipanel": [path(CANVAS, p["name"]) for p in panels],
+        "cameraPanel": path(CANVAS, "CameraPanel"),
+        "AccessGrantedFillImage": path(CANVAS, "AccessGrantedPanel", "AccessGrantedBar"),
+        "LoadingText": path(CANVAS, "LoadingPanel", "LoadingText"),
+        "PlayerHealth_Image": path(hud, "HealthBar"),
+        "TotalCashdisplay": path(CANVAS, "CoinBalancePanel", "TotalCashDisplay"),
+        "Level_Objects": "Level",
+        "MissionCompleteText": [path(complete, f"MissionLine{i}") for i in range(3)],
+        "DonePoints": [path(complete, f"MissionLine{i}", "Done") for i in range(3)],
+        "FailedPoints": [path(complete, f"MissionLine{i}", "NotDone") for i in range(3)],
+        "FailedMissionText": [path(failed, f"FailedLine{i}") for i in range(3)],
+        "PausedMissionText": [path(paused, f"PausedLine{i}") for i in range(3)],
+        "FailedDonePoints": [path(failed, f"FailedLine{i}", "FailedDone") for i in range(3)],
+        "FailedFailedPoints": [path(failed, f"FailedLine{i}", "FailedFailed") for i in range(3)],
+        "Mission9endStatment": path(CANVAS, "LevelCompletePanel", "ClosingStatement"),
+        "DescriptionPanel": path(CANVAS, "DescriptionPanel"),
+        "HintPanelText": hint_pages,
+        "NeckBreakInvector": path(hud, "NeckBreakInvector"),
+        "NeckBreakTimeline": path(hud, "NeckBreakTimeline"),
+    }
+    panels[12]["children"] += [
+        button("NeckBreakTimeline", "Takedown", (760, -200), [], size=(260, 100)),
+        obj("NeckBreakInvector", [rect((760, -320), (260, 100))]),
+    ]
+    extra = [
+        obj("Inventory", [rect((-760, -380), (360, 240)), {"type": "CanvasGroup"},
+                          {"type": "Image", "fields": {"color": DIM_BG, "raycastTarget": False}}],
+            [text("Label", "Inventory", (0, 80), (340, 60), font=30)], tag="inventryUI"),
+        obj("MobileControls", [stretch(), {"type": "CanvasGroup"}], [
+            obj("Joystick", [rect((-700, -300), (260, 260)),
+                             {"type": "Image", "fields": {"color": [1, 1, 1, 0.15]}}]),
+        ]),
+        panel("CameraPanel", [text("Title", "Security cameras", (0, 420), (1200, 90), font=48)],
+              color=[0, 0, 0, 0.3]),
+        panel("HintPanel", [
+            text(f"Page{i}", "", (0, 0), (1400, 500), font=36, active=(i == 0)) for i in range(3)
+        ]),
+        panel("DescriptionPanel", [
+            text("Description", "", (0, 60), (1300, 300), font=40),
+            button("OkButton", "OK", (0, -220), [gui("DescriptionOff")]),
+        ], color=DIM_BG),
+    ]
+    level = obj("Level", children=[
+        obj("Ground", [], []),
+    ] + ([obj("Day0", children=[intro_timeline()])] if not tutorial else []))
+    return {"name": name, "buildIndex": index, "objects": [
+        main_camera(),
+        {"name": "Player", "tag": "Player", "transform": {"position": [0, 0, 0]},
+         "components": [{"type": "Health", "fields": {"currentHealth": 300, "maxHealth": 300}}]},
+        sound_manager("music_level"),
+        level,
+        canvas_root(panels, extra, fields),
+    ]}
+
+
+def intro_timeline():
+    # The intro's own timeline comes with the cutscenes; until then its canvas offers the
+    # way out of the intro.
+    return obj("IntroTimeline", [{"type": "PlayableDirector", "fields": {"playOnAwake": False}}], [
+        obj("IntroCanvas", [{"type": "Canvas", "fields": {"referenceResolution": [1920, 1080],
+                                                           "sortingOrder": 1}}], [
+            text("Caption", "The prison bus reaches the gate.", (0, -380), (1400, 80), font=40),
+            button("SkipIntroButton", "Skip intro", (760, -460), [gui("IntroLevel")],
+                   size=(300, 90)),
+        ]),
+    ], tag="Introlevel1")
+
+
+def dump(value, level=0, width=100):
+    """JSON with each value on one line when it fits, so a component reads at a glance."""
+    flat = json.dumps(value)
+    if len(flat) + 2 * level <= width or not isinstance(value, (dict, list)) or not value:
+        return flat
+    pad = "  " * (level + 1)
+    if isinstance(value, list):
+        items = [pad + dump(v, level + 1, width) for v in value]
+        return "[\n" + ",\n".join(items) + "]"
+    items = [pad + json.dumps(k) + ": " + dump(v, level + 1, width) for k, v in value.items()]
+    return "{\n" + ",\n".join(items) + "}"
+
+
+def write(scene):
+    target = SCENES / f"{scene['name']}.json"
+    target.write_text(dump(scene) + "\n")
+    print(f"wrote {target}")
+
+
+def main():
+    write(menu_scene())
+    write(level_scene("GamePlay1", 1, tutorial=False))
+    write(level_scene("Tutorial", 2, tutorial=True))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,168 @@
+#include "app/automation/scenario_runner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "app/automation/prefs_step.h"
+#include "app/automation/scenario_registry.h"
+#include "platform/core/engine.h"
+
+namespace gallows {
+namespace {
+
+constexpr float kDefaultFrameTime = 1.0f / 60.0f;
+constexpr const char* kOwnKeys[] = {"seed", "dt", "prefs", "steps"};
+
+bool is_own_key(const std::string& key) {
+  for (const char* own : kOwnKeys)
+    if (key == own) return true;
+  return false;
+}
+
+std::string step_kind_names() {
+  std::string names;
+  for (const auto& [key, step] : scenario_steps()) {
+    if (!names.empty()) names += ", ";
+    names += key;
+  }
+  return names;
+}
+
+// The registered key that names a step's kind; the other keys are its parameters.
+std::string kind_of(const Value& step, size_t index) {
+  const std::string where = "steps[" + std::to_string(index) + "]";
+  if (!step.is_object() || step.empty())
+    throw ScenarioError(where + ": a step is an object such as {\"frames\": 1}, got " +
+                        step.dump());
+  std::string kind;
+  for (const auto& [key, value] : step.items()) {
+    if (!scenario_steps().contains(key)) continue;
+    if (!kind.empty())
+      throw ScenarioError(where + ": names two step kinds, \"" + kind + "\" and \"" + key + "\"");
+    kind = key;
+  }
+  if (kind.empty())
+    throw ScenarioError(where + " (" + step.begin().key() + "): unknown step; the steps are " +
+                        step_kind_names());
+  return kind;
+}
+
+class ScenarioRun : public ScenarioContext {
+ public:
+  ScenarioRun(Engine& engine, float frame_time) : engine_(engine), frame_time_(frame_time) {}
+  Engine& engine() override { return engine_; }
+  void advance_frames(int count) override {
+    for (int i = 0; i < count; ++i) engine_.frame(frame_time_);
+  }
+  float frame_time() const override { return frame_time_; }
+  void add_snapshot(Value snapshot) override { snapshots_.push_back(std::move(snapshot)); }
+  Value take_snapshots() { return std::move(snapshots_); }
+
+ private:
+  Engine& engine_;
+  float frame_time_;
+  Value snapshots_ = Value::array();
+};
+
+float frame_time_of(const Value& scenario) {
+  if (!scenario.contains("dt")) return kDefaultFrameTime;
+  const Value& dt = scenario["dt"];
+  // The engine clamps longer frames, so a longer "dt" would not be what the run used.
+  constexpr double kLongest = 1.0 / 3.0;
+  if (!dt.is_number() || !(dt.get<double>() > 0) || dt.get<double>() > kLongest + 1e-9)
+    throw ScenarioError("\"dt\": takes the frame time in seconds, above 0 and at most 1/3, got " +
+                        dt.dump());
+  return dt.get<float>();
+}
+
+uint64_t seed_of(const Value& scenario, const ScenarioOptions& options) {
+  if (options.seed) return *options.seed;
+  if (!scenario.contains("seed")) return EngineOptions{}.seed;
+  const Value& seed = scenario["seed"];
+  if (seed.is_number_unsigned()) return seed.get<uint64_t>();
+  if (seed.is_number_integer() && seed.get<int64_t>() >= 0) return seed.get<uint64_t>();
+  throw ScenarioError("\"seed\": takes a whole number, 0 or more, got " + seed.dump());
+}
+
+const Value& steps_of(const Value& scenario) {
+  static const Value kNoSteps = Value::array();
+  if (!scenario.contains("steps")) return kNoSteps;
+  if (!scenario["steps"].is_array())
+    throw ScenarioError("\"steps\": takes a list of steps, got " + scenario["steps"].dump());
+  return scenario["steps"];
+}
+
+}  // namespace
+
+Value read_scenario_file(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw ScenarioError(file.string() + ": cannot be read");
+  std::stringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw ScenarioError(file.string() + ": cannot be read");
+  try {
+    return Value::parse(text.str());
+  } catch (const Value::parse_error& e) {
+    const std::string content = text.str();
+    const size_t upto = std::min<size_t>(e.byte, content.size());
+    const long line =
+        1 + std::count(content.begin(), content.begin() + static_cast<long>(upto), '\n');
+    throw ScenarioError(file.string() + ": line " + std::to_string(line) +
+                        ": malformed JSON: " + e.what());
+  }
+}
+
+Value run_scenario(const Value& scenario, const ScenarioOptions& options) {
+  if (!scenario.is_object())
+    throw ScenarioError("a scenario is an object with \"steps\", got " + scenario.dump());
+  for (const auto& [key, value] : scenario.items()) {
+    if (!is_own_key(key) && !scenario_settings().contains(key))
+      throw ScenarioError("unknown top-level key \"" + key + "\"");
+  }
+  const float frame_time = frame_time_of(scenario);
+  const uint64_t seed = seed_of(scenario, options);
+  const Value& steps = steps_of(scenario);
+  // Every step kind is known before the first frame runs: a typo at the end of a long
+  // scenario should not cost the whole run.
+  std::vector<std::string> kinds;
+  for (size_t i = 0; i < steps.size(); ++i) kinds.push_back(kind_of(steps[i], i));
+
+  log::clear_capture();
+  Engine engine(EngineOptions{options.assets_dir, options.data_dir, frame_time, seed});
+  if (options.prepare) options.prepare(engine);
+  if (scenario.contains("prefs")) {
+    try {
+      apply_scenario_prefs(engine.prefs(), scenario["prefs"]);
+    } catch (const ScenarioError& e) {
+      throw ScenarioError(std::string("\"prefs\": ") + e.what());
+    }
+  }
+  for (const auto& [key, setting] : scenario_settings()) {
+    if (is_own_key(key) || !scenario.contains(key)) continue;
+    try {
+      setting(engine, scenario[key]);
+    } catch (const std::exception& e) {
+      throw ScenarioError("\"" + key + "\": " + e.what());
+    }
+  }
+
+  ScenarioRun run(engine, frame_time);
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const std::string& kind = kinds[i];
+    try {
+      scenario_steps().at(kind)(run, steps[i]);
+    } catch (const ScenarioError& e) {
+      throw ScenarioError("steps[" + std::to_string(i) + "] (" + kind + "): " + e.what());
+    } catch (const BindingError& e) {
+      throw ScenarioError("steps[" + std::to_string(i) + "] (" + kind + "): " + e.what());
+    } catch (const Value::exception& e) {
+      // A parameter of the wrong JSON type that a step read without checking.
+      throw ScenarioError("steps[" + std::to_string(i) + "] (" + kind + "): " + e.what());
+    }
+  }
+  return Value{{"result", "ok"}, {"snapshots", run.take_snapshots()}};
+}
+
+}  // namespace gallows

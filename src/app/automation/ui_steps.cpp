@@ -1,0 +1,107 @@
+// The "click" step: a mouse click through the UI event system, as a player would make it.
+#include "app/automation/ui_steps.h"
+
+#include <fmt/format.h>
+
+#include "app/automation/scenario_steps.h"
+#include "app/automation/selector.h"
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/ui/click_diagnosis.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_layout.h"
+#include "platform/ui/ui_system.h"
+
+namespace gallows {
+namespace {
+
+bool is_within(const GameObject* object, const GameObject& ancestor) {
+  for (const Transform* t = object ? &object->transform() : nullptr; t; t = t->parent())
+    if (&t->game_object() == &ancestor) return true;
+  return false;
+}
+
+std::string landing_of(const EventSystem::Release* release, const ScreenTarget& target) {
+  const std::string where = fmt::format("({}, {})", target.point.x, target.point.y);
+  const GameObject* landed = release ? release->pressed_on.get() : nullptr;
+  if (!landed) return "nothing at " + where + " takes pointer input";
+  return "the pointer at " + where + " landed on '" + landed->path() + "'";
+}
+
+// Clicks (press and release in one frame, which the step runs), then says in one warning
+// line why the click did not do what a click on the target does.
+void click_step(ScenarioContext& context, const Value& step) {
+  check_step_keys(step, {"click"});
+  Engine& engine = context.engine();
+  const ScreenTarget target = screen_target(engine, step["click"], "click");
+  std::optional<std::string> blocked;
+  Ref<Component> expected;
+  if (target.object) {
+    blocked = why_clicks_miss(*target.object);
+    expected = find_handler<PointerClickHandler>(target.object).first;
+  }
+  Input& in = input_of(engine);
+  in.mouse_down(target.point);
+  in.mouse_up(target.point);
+  context.advance_frames(1);
+
+  const EventSystem::Release* release = ui_of(engine).events().last_release(kMousePointer);
+  if (blocked) {
+    log::warn("click on {} did nothing: {}", target.label, *blocked);
+    return;
+  }
+  if (!target.object) {
+    if (!release || !release->pressed_on.get())
+      log::warn("click at {} did nothing: {}", target.label, landing_of(release, target));
+    return;
+  }
+  if (expected.was_set()) {
+    const bool arrived = release && release->clicked && release->click_receiver == expected;
+    if (!arrived)
+      log::warn("click on {} did nothing: {}", target.label, landing_of(release, target));
+    return;
+  }
+  const bool landed = release && is_within(release->pressed_on.get(), *target.object);
+  if (!landed) {
+    log::warn("click on {} did nothing: {}", target.label, landing_of(release, target));
+  } else if (!release->press_receiver.was_set()) {
+    log::warn(
+        "click on {} did nothing: it takes no clicks (no Button or other pointer handler "
+        "on it or its parents)",
+        target.label);
+  }
+}
+
+GALLOWS_SCENARIO_STEP("click", click_step);
+
+}  // namespace
+
+ScreenTarget screen_target(Engine& engine, const Value& where, const char* key) {
+  ScreenTarget target;
+  if (where.is_array() && where.size() == 2 && where[0].is_number() && where[1].is_number()) {
+    target.point = {where[0].get<float>(), where[1].get<float>()};
+    target.label = fmt::format("({}, {})", target.point.x, target.point.y);
+    return target;
+  }
+  if (!where.is_string() || where.get<std::string>().empty())
+    throw ScenarioError(std::string("\"") + key +
+                        "\" takes a selector of a UI object or a screen point [x, y], got " +
+                        where.dump());
+  const std::string selector = where.get<std::string>();
+  const SelectorTarget found = resolve_selector(engine, selector);
+  if (!found.object)
+    throw ScenarioError("'" + selector + "' names no object, so it has no place on the screen");
+  const RectTransform* rect = found.object->get_component<RectTransform>();
+  if (!rect)
+    throw ScenarioError("'" + found.object->path() +
+                        "' has no RectTransform; give a screen point [x, y] for it instead");
+  if (!root_canvas_of(*found.object))
+    throw ScenarioError("'" + found.object->path() +
+                        "' is on no canvas, so it has no place on the screen");
+  target.object = found.object;
+  target.point = rect->screen_center();
+  target.label = "'" + found.object->path() + "'";
+  return target;
+}
+
+}  // namespace gallows

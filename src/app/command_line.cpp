@@ -1,0 +1,136 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "app/automation/scenario_runner.h"
+#include "app/demo/narrated_demo.h"
+#include "app/paths.h"
+#include "app/validate_command.h"
+#include "platform/core/log.h"
+
+namespace gallows {
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kBadScenario = 2;
+
+// CLI11 would wrap "-3" round to a huge unsigned seed and saturate one too large for
+// 64 bits; a seed is digits that fit.
+const CLI::Validator kWholeNumber(
+    [](const std::string& text) {
+      uint64_t value = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+      const bool whole = !text.empty() && error == std::errc() && end == text.data() + text.size();
+      return whole ? std::string() : "takes a whole number from 0 to 2^64-1, got " + text;
+    },
+    "N");
+
+struct Settings {
+  bool headless = false;
+  std::string scenario;
+  std::string data_dir = default_data_dir().string();
+  std::string assets_dir = default_assets_dir().string();
+  uint64_t seed = 0;
+  bool seed_given = false;
+  std::vector<std::string> validate_files;
+};
+
+// The log goes to the data directory as well as the console; without a usable data
+// directory the run goes on with the console alone.
+void open_log(const std::filesystem::path& data_dir) {
+  std::error_code error;
+  std::filesystem::create_directories(data_dir, error);
+  if (error) {
+    log::warn(
+        "the data directory {} cannot be created ({}); settings and the log file are lost "
+        "when the run ends",
+        data_dir.string(), error.message());
+    return;
+  }
+  log::open_file(data_dir / "gallows.log");
+}
+
+int run_scenario_file(const Settings& settings) {
+  ScenarioOptions options;
+  options.assets_dir = settings.assets_dir;
+  options.data_dir = settings.data_dir;
+  if (settings.seed_given) options.seed = settings.seed;
+  try {
+    const Value scenario = read_scenario_file(settings.scenario);
+    const Value output = run_scenario(scenario, options);
+    // Names in a scene may hold any bytes; the document must still be valid JSON.
+    std::cout << output.dump(2, ' ', false, Value::error_handler_t::replace) << std::endl;
+    return std::cout ? 0 : kFailed;
+  } catch (const ScenarioError& e) {
+    std::string line = "bad scenario: ";
+    const std::string what = e.what();
+    // Faults of the file itself already name it.
+    if (what.rfind(settings.scenario, 0) != 0) line += settings.scenario + ": ";
+    line += what;
+    // The file log keeps why the run stopped; the console gets the one line below.
+    log::set_console(false);
+    log::error("{}", line);
+    log::set_console(true);
+    std::cerr << "gallows: " << line << std::endl;
+    return kBadScenario;
+  } catch (const std::exception& e) {
+    log::error("the scenario run failed: {}", e.what());
+    return kFailed;
+  }
+}
+
+}  // namespace
+
+int run_command_line(int argc, char** argv) {
+  Settings settings;
+  CLI::App app{"Gallows: a stealth and puzzle game.", "gallows"};
+  app.add_flag("--headless", settings.headless,
+               "Run without a window at a fixed frame time (the narrated demo, or --scenario)");
+  app.add_option("--scenario", settings.scenario,
+                 "Run this scenario headless and print one JSON document on standard output");
+  app.add_option("--data-dir", settings.data_dir, "Where settings and the log file live")
+      ->capture_default_str();
+  app.add_option("--seed", settings.seed, "Seed of the random generator (overrides the scenario's)")
+      ->check(kWholeNumber);
+  app.add_option("--assets", settings.assets_dir, "The assets folder")->capture_default_str();
+  CLI::App* validate = app.add_subcommand(
+      "validate",
+      "Check scene and prefab files; no files: every scene of the build list and every prefab");
+  validate->add_option("files", settings.validate_files, "Scene or prefab files");
+  validate->fallthrough();
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e) == 0 ? 0 : kFailed;
+  }
+  settings.seed_given = app.count("--seed") > 0;
+
+  if (validate->parsed()) {
+    std::vector<std::filesystem::path> files(settings.validate_files.begin(),
+                                             settings.validate_files.end());
+    return run_validate(files, settings.assets_dir, std::cout, std::cerr);
+  }
+
+  open_log(settings.data_dir);
+  int status = 0;
+  if (!settings.scenario.empty()) {
+    // There is no window front end yet: a scenario always runs headless.
+    status = run_scenario_file(settings);
+  } else {
+    DemoOptions demo{settings.assets_dir, settings.data_dir, std::nullopt};
+    if (settings.seed_given) demo.seed = settings.seed;
+    status = run_narrated_demo(demo);
+  }
+  log::close_file();
+  return status;
+}
+
+}  // namespace gallows

@@ -1,0 +1,28 @@
+#include "app/front/render/gpu_resources.h"
+
+#include "app/front/render/primitive_shapes.h"
+#include "app/front/render/shader_sources.h"
+
+namespace gallows::front {
+
+GpuResources::GpuResources() {
+  lit.build("lit", kLitVertex, kLitFragment, {{kPosition, "a_position"}, {kNormal, "a_normal"}});
+  flat.build("flat", kFlatVertex, kFlatFragment,
+             {{kPosition, "a_position"}, {kTexCoord, "a_uv"}, {kColor, "a_color"}});
+  for (int i = 0; i < kPrimitiveCount; ++i) {
+    const Shape shape = make_shape(static_cast<PrimitiveMesh>(i));
+    meshes[static_cast<size_t>(i)].upload(shape.vertices, shape.indices);
+  }
+  const unsigned char white[4] = {255, 255, 255, 255};
+  gl::GenTextures(1, &white_texture);
+  gl::BindTexture(GL_TEXTURE_2D, white_texture);
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+GpuResources::~GpuResources() {
+  if (white_texture != 0 && gl::loaded()) gl::DeleteTextures(1, &white_texture);
+}
+
+}  // namespace gallows::front

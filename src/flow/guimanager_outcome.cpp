@@ -1,0 +1,117 @@
+#include "ads/ads_calls.h"
+#include "flow/guimanager.h"
+#include "flow/scene_names.h"
+#include "platform/core/engine.h"
+#include "progress/coin_ledger.h"
+#include "progress/keys.h"
+
+// The end of a mission: complete, failed, busted, and on to the next one. The sequences
+// wait in game time, so a pause or a stopped clock holds them.
+
+namespace {
+
+namespace keys = game::keys;
+using gallows::prefs;
+
+constexpr int kCompletePanel = 3;
+constexpr int kFailedPanel = 4;
+constexpr int kBustedPanel = 14;
+constexpr double kCompleteDelay = 1.5;
+constexpr double kFailedDelay = 2.5;
+constexpr double kBustedDelay = 1.75;
+// From day 9 on the complete panel gives the closing statement instead of mission lines.
+constexpr int kLastLevelWithMissionLines = 8;
+
+}  // namespace
+
+void Guimanager::OnlevelComplete() {
+  start_sequence(LevelCompleteDelay(), "LevelCompleteDelay");
+  UnlockNextLevel();
+  UnlockSubNextLevel();
+  game::coins::add(game::coins::kLevelCompleted);
+  if (prefs().get_int(keys::kCurrentLevel) >= 1) LevelCompleteDonePointsCheck();
+  stop_alarm_if_playing();
+  report_level_status("Completed");
+}
+
+gallows::Sequence Guimanager::LevelCompleteDelay() {
+  co_await gallows::seconds(kCompleteDelay);
+  setuipanel(kCompletePanel);
+  play_level_complete_sound();
+  gallows::engine().set_time_scale(0);
+}
+
+void Guimanager::LevelCompleteDonePointsCheck() {
+  const bool closing_statement = prefs().get_int(keys::kCurrentLevel) > kLastLevelWithMissionLines;
+  for (int i = 0; i < MissionCompleteText.size(); ++i) {
+    if (closing_statement) {
+      DonePoints[i]->set_active(false);
+      FailedPoints[i]->set_active(false);
+      MissionCompleteText[i]->game_object().set_active(false);
+    } else if (i <= CurrentSubLevelToActive) {
+      DonePoints[i]->set_active(true);
+    } else {
+      DonePoints[i]->set_active(false);
+      FailedPoints[i]->set_active(true);
+    }
+  }
+  if (closing_statement) Mission9endStatment->set_active(true);
+}
+
+void Guimanager::OnlevelFailed() {
+  setuipanel(kFailedPanel);
+  start_sequence(LevelFailedDelay(), "LevelFailedDelay");
+  LevelFailedDonePointsCheck();
+  stop_alarm_if_playing();
+  report_level_status("Failed");
+}
+
+gallows::Sequence Guimanager::LevelFailedDelay() {
+  co_await gallows::seconds(kFailedDelay);
+  setuipanel(kFailedPanel);
+  play_level_failed_sound();
+  if (prefs().get_int(keys::kCurrentLevel) == game::levels::kIntroLevel)
+    gallows::log::error("NoAdsLevelFailed...");
+  gallows::engine().set_time_scale(0);
+}
+
+void Guimanager::LevelFailedDonePointsCheck() {
+  for (int i = 0; i < MissionCompleteText.size(); ++i) {
+    if (i < CurrentSubLevelToActive) {
+      FailedDonePoints[i]->set_active(true);
+    } else {
+      FailedDonePoints[i]->set_active(false);
+      FailedFailedPoints[i]->set_active(true);
+    }
+  }
+}
+
+void Guimanager::busted() {
+  start_sequence(Onbusted(), "Onbusted");
+  setuipanel(kBustedPanel);
+}
+
+gallows::Sequence Guimanager::Onbusted() {
+  co_await gallows::seconds(kBustedDelay);
+  OnlevelFailed();
+}
+
+void Guimanager::Onnext() {
+  const int level = prefs().get_int(keys::kCurrentLevel);
+  const int sub_level = prefs().get_int(keys::kCurrentSubLevel);
+  if (level == game::levels::kIntroLevel) {
+    prefs().set_int(keys::kCurrentLevel, level + 1);
+  } else if (game::levels::ends_its_level(sub_level)) {
+    prefs().set_int(keys::kCurrentLevel, level + 1);
+    prefs().set_int(keys::kCurrentSubLevel, sub_level + 1);
+    prefs().set_int(keys::kLevelScreen, 1);
+  } else {
+    prefs().set_int(keys::kCurrentSubLevel, sub_level + 1);
+    prefs().set_int(keys::kLevelScreen, 0);
+  }
+  UnlockNextLevel();
+  UnlockSubNextLevel();
+  start_loading(game::scenes::kMainMenu);
+  prefs().set_int(keys::kGotoMainMenu, 1);
+  game::ads::show_interstitial(InterstitialAdnetwork::UnityVideoOrAdmobInterstitial);
+}
