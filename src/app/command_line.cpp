@@ -13,6 +13,7 @@
 #include "app/demo/narrated_demo.h"
 #include "app/paths.h"
 #include "app/validate_command.h"
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 
 namespace gallows {
@@ -39,6 +40,7 @@ struct Settings {
   std::string assets_dir = default_assets_dir().string();
   uint64_t seed = 0;
   bool seed_given = false;
+  bool offline = false;
   std::vector<std::string> validate_files;
 };
 
@@ -57,11 +59,17 @@ void open_log(const std::filesystem::path& data_dir) {
   log::open_file(data_dir / "gallows.log");
 }
 
+// Applies the device settings of the command line to a new engine.
+void prepare_engine(Engine& engine, const Settings& settings) {
+  if (settings.offline) engine.app().set_online(false);
+}
+
 int run_scenario_file(const Settings& settings) {
   ScenarioOptions options;
   options.assets_dir = settings.assets_dir;
   options.data_dir = settings.data_dir;
   if (settings.seed_given) options.seed = settings.seed;
+  options.prepare = [&settings](Engine& engine) { prepare_engine(engine, settings); };
   try {
     const Value scenario = read_scenario_file(settings.scenario);
     const Value output = run_scenario(scenario, options);
@@ -100,6 +108,7 @@ int run_command_line(int argc, char** argv) {
   app.add_option("--seed", settings.seed, "Seed of the random generator (overrides the scenario's)")
       ->check(kWholeNumber);
   app.add_option("--assets", settings.assets_dir, "The assets folder")->capture_default_str();
+  app.add_flag("--offline", settings.offline, "Start with the device offline (no internet)");
   CLI::App* validate = app.add_subcommand(
       "validate",
       "Check scene and prefab files; no files: every scene of the build list and every prefab");
