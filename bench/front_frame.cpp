@@ -17,7 +17,8 @@ constexpr int kHeight = 720;
 void draw_scene(benchmark::State& state, const std::string& scene) {
   gallows::log::set_console(false);
   gallows::Engine engine{gallows::EngineOptions{GALLOWS_SOURCE_DIR "/assets", ""}};
-  auto renderer = gallows::front::OffscreenRenderer::create(GALLOWS_SOURCE_DIR "/assets", kWidth, kHeight);
+  auto renderer =
+      gallows::front::OffscreenRenderer::create(GALLOWS_SOURCE_DIR "/assets", kWidth, kHeight);
   if (!renderer) {
     state.SkipWithError("no offscreen renderer");
     return;
@@ -40,8 +41,12 @@ void draw_scene(benchmark::State& state, const std::string& scene) {
   state.counters["flat_items"] = stats.world.flat_items;
 }
 
-void BM_MainMenuFrame(benchmark::State& state) { draw_scene(state, "MainMenu"); }
-void BM_Day1Frame(benchmark::State& state) { draw_scene(state, "GamePlay1"); }
+void BM_MainMenuFrame(benchmark::State& state) {
+  draw_scene(state, "MainMenu");
+}
+void BM_Day1Frame(benchmark::State& state) {
+  draw_scene(state, "GamePlay1");
+}
 
 BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Day1Frame)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -52,7 +57,8 @@ BENCHMARK_MAIN();
 void BM_EmptyFrame(benchmark::State& state) {
   gallows::log::set_console(false);
   gallows::Engine engine{gallows::EngineOptions{GALLOWS_SOURCE_DIR "/assets", ""}};
-  auto renderer = gallows::front::OffscreenRenderer::create(GALLOWS_SOURCE_DIR "/assets", kWidth, kHeight);
+  auto renderer =
+      gallows::front::OffscreenRenderer::create(GALLOWS_SOURCE_DIR "/assets", kWidth, kHeight);
   for (auto _ : state) renderer->draw(engine, kWidth, kHeight);
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

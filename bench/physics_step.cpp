@@ -32,24 +32,18 @@ Vec3 volume_position(int column, int row) {
   return {column * kSpacing, 0, row * kSpacing};
 }
 
-// Bodies start spread over the field, each with its own heading.
+// The bodies cross the field on one heading, on a lattice of their own, and come back in
+// on the far side, so they never meet each other and every step costs about the same.
 Vec3 body_start(int i) {
-  return {static_cast<float>((i * 7) % kColumns) * kSpacing + 1,
-          static_cast<float>(i % 3) * 0.3f - 0.3f,
-          static_cast<float>((i * 3) % kRows) * kSpacing + 1};
+  return {static_cast<float>(i % 10) * kWidth / 10 + 0.5f, 0,
+          static_cast<float>(i / 10) * kDepth / 5 + 0.5f};
 }
-Vec3 body_velocity(int i) {
-  const float angle = static_cast<float>(i) * 2.399963f;  // golden angle
-  return {4 * std::cos(angle), 0, 4 * std::sin(angle)};
-}
+const Vec3 kBodyVelocity{3.0f, 0, 1.3f};
 
-// Bodies leaving the field come back in on the other side.
 bool wrap(Vec3& p) {
   bool moved = false;
-  if (p.x < -2) p.x += kWidth + 2, moved = true;
-  if (p.x > kWidth) p.x -= kWidth + 2, moved = true;
-  if (p.z < -2) p.z += kDepth + 2, moved = true;
-  if (p.z > kDepth) p.z -= kDepth + 2, moved = true;
+  if (p.x > kWidth) p.x -= kWidth, moved = true;
+  if (p.z > kDepth) p.z -= kDepth, moved = true;
   return moved;
 }
 
@@ -87,7 +81,7 @@ void BM_EngineStep(benchmark::State& state) {
     auto* body = o->add_component<Rigidbody>();
     body->use_gravity = false;
     body->angular_drag = 0;
-    body->set_velocity(body_velocity(i));
+    body->set_velocity(kBodyVelocity);
     counters.push_back(o->add_component<Counter>());
     o->set_active(true);
     bodies.push_back(o);
@@ -143,8 +137,7 @@ void BM_BulletBaseline(benchmark::State& state) {
     info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z));
     auto body = std::make_unique<btRigidBody>(info);
     body->setActivationState(DISABLE_DEACTIVATION);
-    const Vec3 v = body_velocity(i);
-    body->setLinearVelocity(btVector3(v.x, v.y, v.z));
+    body->setLinearVelocity(btVector3(kBodyVelocity.x, kBodyVelocity.y, kBodyVelocity.z));
     world.addRigidBody(body.get());
     bodies.push_back(std::move(body));
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "flow/scene_names.h"
 #include "platform/core/engine.h"
@@ -34,10 +35,11 @@ const char* const kDefaultHints[] = {
     "clicking on them, Find the Stoping point ans stop the trigger to complete the sketch",
 };
 
-// An object that must be there: a missing one ends the calling operation with a logged
-// error naming what is missing.
-gallows::GameObject& required_tagged(const char* tag) {
-  gallows::Ref<gallows::GameObject> found = gallows::engine().find_with_tag(tag);
+// An object the level cannot start without: a missing one ends the calling operation with
+// a logged error that names the tag.
+gallows::GameObject& required_tagged(const std::string& tag) {
+  gallows::GameObject* found = gallows::engine().find_with_tag(tag);
+  if (!found) throw gallows::MissingReference("no active object is tagged '" + tag + "'");
   return *found;
 }
 

@@ -2,7 +2,8 @@
 #include "platform/data/type_builder.h"
 
 GALLOWS_REGISTER(Guimanager) {
-  type.field("Adspenalbol", &Guimanager::Adspenalbol)
+  type.field("instance", &Guimanager::instance)
+      .field("Adspenalbol", &Guimanager::Adspenalbol)
       .field("CanvasAlphaAdjust1", &Guimanager::CanvasAlphaAdjust1)
       .field("InventryCanvasDetected", &Guimanager::InventryCanvasDetected)
       .field("MobileControls", &Guimanager::MobileControls)

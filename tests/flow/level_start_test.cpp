@@ -104,12 +104,15 @@ TEST_F(LevelStartTest, WithoutAnAnalyticsSenderTheLevelStartsAllTheSame) {
 
 TEST_F(LevelStartTest, ALevelWithoutAPlayerEndsItsStartWithALoggedError) {
   load_scene("GamePlay1", 1, [&] {
-    gui = engine.create_object("Canvas")->add_component<Guimanager>();
+    gui = engine.create_object("Manager")->add_component<Guimanager>();
     gui->uipanel.push_back(engine.create_object("Panel0"));
   });
-  EXPECT_EQ(logged(LogLevel::kError, "Guimanager.start"), 1);
+  EXPECT_EQ(logged(LogLevel::kError,
+                   "Guimanager.start on 'Manager': no active object is tagged 'Player'"),
+            1);
+  // The frames go on; each frame step meets the missing camera view and logs it.
   frames(3);
-  EXPECT_EQ(Guimanager::instance.get(), gui);
+  EXPECT_EQ(logged(LogLevel::kError, "Guimanager.update on 'Manager': missing reference"), 3);
 }
 
 class LevelFrameTest : public FlowTest {};

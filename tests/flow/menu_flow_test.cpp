@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/flow_fixture.h"
+#include "platform/data/action_binding.h"
 
 namespace gallows::testing {
 namespace {
@@ -53,30 +54,29 @@ TEST_F(MenuFlowTest, ReturningFromALevelOpensTheSelectionOnTheRightPart) {
 
 TEST_F(MenuFlowTest, MenuActionsShowTheirPanelsAndAskForTheirAdverts) {
   struct Case {
-    void (Guimanager::*action)();
+    const char* action;
     int panel;
     std::vector<std::string> ads;
   };
   const Case cases[] = {
-      {&Guimanager::MainMenu, 0, {"banner Top", "interstitial AdmobInterstitial"}},
-      {&Guimanager::ShowLevelSelection, 2, {"interstitial AdmobInterstitial"}},
-      {&Guimanager::Quit, 8, {"interstitial UnityVideoOrAdmobInterstitial"}},
-      {&Guimanager::Setting, 6, {}},
-      {&Guimanager::Settingback, 0, {}},
+      {"MainMenu", 0, {"banner Top", "interstitial AdmobInterstitial"}},
+      {"ShowLevelSelection", 2, {"interstitial AdmobInterstitial"}},
+      {"Quit", 8, {"interstitial UnityVideoOrAdmobInterstitial"}},
+      {"Setting", 6, {}},
+      {"Settingback", 0, {}},
+      {"QuitNoButtonAds", 0, {"interstitial AdmobInterstitial"}},
+      {"Backads", 0, {"interstitial AdmobInterstitial"}},
+      {"SkipAds", 0, {"interstitial AdmobInterstitial"}},
+      {"BackBannerAdoff", 0, {}},
   };
   build_menu();
   RecordingAds& ads = add_ads();
   for (const Case& c : cases) {
     ads.calls.clear();
-    (gui->*c.action)();
-    EXPECT_EQ(shown_panels(), std::vector<int>{c.panel});
-    EXPECT_EQ(ads.calls, c.ads) << "panel " << c.panel;
-  }
-  for (auto action : {&Guimanager::QuitNoButtonAds, &Guimanager::Backads, &Guimanager::SkipAds}) {
-    ads.calls.clear();
-    (gui->*action)();
-    EXPECT_EQ(ads.calls, std::vector<std::string>{"interstitial AdmobInterstitial"});
-    EXPECT_EQ(shown_panels(), std::vector<int>{0});
+    // As the menu's buttons call them: by their registered names.
+    EXPECT_TRUE(call_action(gui->game_object(), "Guimanager", c.action, {})) << c.action;
+    EXPECT_EQ(shown_panels(), std::vector<int>{c.panel}) << c.action;
+    EXPECT_EQ(ads.calls, c.ads) << c.action;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "flow/flow_fixture.h"
+#include "platform/data/action_binding.h"
 
 namespace gallows::testing {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 // How long an outcome takes to reach its end state, in real seconds, under a time scale.
 struct SequenceCase {
   const char* name;
-  void (Guimanager::*start)();
+  const char* start;  // the action that starts it
   int end_panel;
   int end_panel_shows;  // how often the end panel has been shown once the clock stops
   double game_delay;    // game seconds to the end state
@@ -37,7 +38,7 @@ TEST_P(OutcomeSequenceTest, WaitsInGameTime) {
   engine.prefs().set_int("CurrentSubLevel", 11);
   build_level();
   engine.set_time_scale(c.scale);
-  (gui->*c.start)();
+  ASSERT_TRUE(call_action(gui->game_object(), "Guimanager", c.start, {}));
   const float dt = c.scale < 0.1f ? 0.1f : kFrame;
   const double expected = c.scale > 0 ? c.game_delay / c.scale : 0;
   const auto shown =
@@ -54,15 +55,15 @@ TEST_P(OutcomeSequenceTest, WaitsInGameTime) {
 
 // Failing shows its panel at once and again at the end; busted fails after its own delay.
 const SequenceCase kSequences[] = {
-    {"complete", &Guimanager::OnlevelComplete, 3, 1, 1.5, 1},
-    {"complete", &Guimanager::OnlevelComplete, 3, 1, 1.5, 0.01f},
-    {"complete", &Guimanager::OnlevelComplete, 3, 1, 1.5, 0},
-    {"failed", &Guimanager::OnlevelFailed, 4, 2, 2.5, 1},
-    {"failed", &Guimanager::OnlevelFailed, 4, 2, 2.5, 0.01f},
-    {"failed", &Guimanager::OnlevelFailed, 4, 2, 2.5, 0},
-    {"busted", &Guimanager::busted, 4, 2, 1.75 + 2.5, 1},
-    {"busted", &Guimanager::busted, 4, 2, 1.75 + 2.5, 0.01f},
-    {"busted", &Guimanager::busted, 4, 2, 1.75 + 2.5, 0},
+    {"complete", "OnlevelComplete", 3, 1, 1.5, 1},
+    {"complete", "OnlevelComplete", 3, 1, 1.5, 0.01f},
+    {"complete", "OnlevelComplete", 3, 1, 1.5, 0},
+    {"failed", "OnlevelFailed", 4, 2, 2.5, 1},
+    {"failed", "OnlevelFailed", 4, 2, 2.5, 0.01f},
+    {"failed", "OnlevelFailed", 4, 2, 2.5, 0},
+    {"busted", "busted", 4, 2, 1.75 + 2.5, 1},
+    {"busted", "busted", 4, 2, 1.75 + 2.5, 0.01f},
+    {"busted", "busted", 4, 2, 1.75 + 2.5, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Scales, OutcomeSequenceTest, ::testing::ValuesIn(kSequences),
                          [](const ::testing::TestParamInfo<SequenceCase>& info) {

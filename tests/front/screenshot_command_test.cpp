@@ -40,7 +40,8 @@ TEST_F(ScreenshotCommand, WritesTheFrameAfterTheScenarioAtTheRequestedSize) {
   options_.size = ScreenSize{320, 180};
   ASSERT_EQ(run_screenshot(options_), 0);
   int width = 0, height = 0, channels = 0;
-  unsigned char* pixels = stbi_load(options_.screenshot.string().c_str(), &width, &height, &channels, 4);
+  unsigned char* pixels =
+      stbi_load(options_.screenshot.string().c_str(), &width, &height, &channels, 4);
   ASSERT_NE(pixels, nullptr) << "not a PNG";
   EXPECT_EQ(width, 320);
   EXPECT_EQ(height, 180);

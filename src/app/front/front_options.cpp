@@ -39,7 +39,8 @@ void add_front_options(CLI::App& app, FrontOptions& options) {
          [&options](const std::string& text) {
            options.size = parse_screen_size(text);
            if (!options.size)
-             throw CLI::ValidationError("--size", "takes WIDTHxHEIGHT in pixels (16 to 8192), got " + text);
+             throw CLI::ValidationError("--size",
+                                        "takes WIDTHxHEIGHT in pixels (16 to 8192), got " + text);
          },
          "Size of the window or the screenshot in pixels, e.g. 1280x720")
       ->type_name("WxH");

@@ -468,6 +468,13 @@ void Engine::run_physics_steps() {
 
 void Engine::frame(float unscaled_dt) {
   in_frame_ = true;
+  bool held = false;
+  for (size_t i = 0; i < subsystems_.size(); ++i)
+    held = subsystems_[i]->holds_frame(unscaled_dt) || held;
+  if (held) {
+    in_frame_ = false;
+    return;
+  }
   ++time_.frame_count;
   float dt = first_frame_after_load_ ? options_.nominal_frame_time : unscaled_dt;
   first_frame_after_load_ = false;

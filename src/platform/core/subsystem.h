@@ -11,6 +11,11 @@ class Scene;
 class Subsystem {
  public:
   virtual ~Subsystem() = default;
+  // At the head of every frame, with the real time the frame took. Returning true keeps
+  // the game from running this frame at all: no game time passes, and no component, step
+  // or other subsystem phase runs (a full-screen advert is up, as when the app is in the
+  // background). Every subsystem is asked, so each sees the real time go by.
+  virtual bool holds_frame(float /*unscaled_dt*/) { return false; }
   // Each physics step, after the components' fixed steps.
   virtual void fixed_step(float /*dt*/) {}
   // After the physics steps and before the components' frame steps: input and UI events.

@@ -457,7 +457,8 @@ void PhysicsWorld::fixed_step(float dt) {
     if (same_pose(pose, body.written)) continue;
     Transform& t = body.object->transform();
     t.set_position(to_glm(pose.getOrigin()));
-    t.set_rotation(to_glm(pose.getRotation()));
+    // Most bodies do not turn: spare them the matrix-to-quaternion conversion.
+    if (!(pose.getBasis() == body.written.getBasis())) t.set_rotation(to_glm(pose.getRotation()));
     body.written = pose;
     body.seen_pose = t.pose_version();
   }

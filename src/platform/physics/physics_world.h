@@ -81,8 +81,6 @@ class PhysicsWorld : public Subsystem {
   // The character mover's displacement; returns the CharacterController's collision flags.
   int move_character(CharacterController& mover, const Vec3& motion);
 
-  physics_detail::WorldState& state() { return *state_; }
-
  private:
   void rebuild(physics_detail::BodyBinding& body);
   void retire_rigid(physics_detail::BodyBinding& body);

@@ -57,8 +57,6 @@ class PhysicsWorld2D : public Subsystem {
   void leave(Rigidbody2D& body);
   void forget(Rigidbody2D& body);
 
-  physics_detail::WorldState2D& state() { return *state_; }
-
  private:
   void attach_fixture(physics_detail::Collider2DBinding& binding);
   void detach_fixture(physics_detail::Collider2DBinding& binding);

@@ -61,9 +61,10 @@ size_t VoiceMixer::voice_count() const {
 bool VoiceMixer::mix(Voice& voice, float* out, int frames) const {
   const SampleBuffer& s = *voice.samples;
   const auto length = static_cast<double>(s.frames());
-  const double step = static_cast<double>(s.sample_rate) / output_rate_ *
-                      std::max(0.0f, voice.settings.pitch);
-  const float gain = voice.settings.mute ? 0.0f : std::clamp(voice.settings.volume, 0.0f, 1.0f) / 32768.0f;
+  const double step =
+      static_cast<double>(s.sample_rate) / output_rate_ * std::max(0.0f, voice.settings.pitch);
+  const float gain =
+      voice.settings.mute ? 0.0f : std::clamp(voice.settings.volume, 0.0f, 1.0f) / 32768.0f;
   const size_t channels = static_cast<size_t>(s.channels);
   const auto sample = [&](size_t frame, size_t channel) {
     return static_cast<float>(s.samples[frame * channels + std::min(channel, channels - 1)]);

@@ -9,11 +9,11 @@ bool g_loaded = false;
 
 bool load_gl(ProcLoader loader) {
   g_loaded = false;
-#define GALLOWS_GL_LOAD(type, name)                                     \
-  name = reinterpret_cast<type>(loader("gl" #name));                    \
-  if (name == nullptr) {                                                \
+#define GALLOWS_GL_LOAD(type, name)                                            \
+  name = reinterpret_cast<type>(loader("gl" #name));                           \
+  if (name == nullptr) {                                                       \
     log::error("the OpenGL context has no gl{}; nothing can be drawn", #name); \
-    return false;                                                       \
+    return false;                                                              \
   }
   GALLOWS_GL_FUNCTIONS(GALLOWS_GL_LOAD)
 #undef GALLOWS_GL_LOAD
@@ -21,6 +21,8 @@ bool load_gl(ProcLoader loader) {
   return true;
 }
 
-bool loaded() { return g_loaded; }
+bool loaded() {
+  return g_loaded;
+}
 
 }  // namespace gallows::gl

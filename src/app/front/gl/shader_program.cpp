@@ -34,8 +34,7 @@ ShaderProgram::~ShaderProgram() {
   if (program_ != 0 && gl::loaded()) gl::DeleteProgram(program_);
 }
 
-void ShaderProgram::build(const char* label, const char* vertex_source,
-                          const char* fragment_source,
+void ShaderProgram::build(const char* label, const char* vertex_source, const char* fragment_source,
                           std::initializer_list<std::pair<GLuint, const char*>> attributes) {
   const GLuint vertex = compile(label, GL_VERTEX_SHADER, vertex_source);
   GLuint fragment = 0;

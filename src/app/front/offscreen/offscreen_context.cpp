@@ -12,7 +12,9 @@
 namespace gallows::front {
 namespace {
 
-void* osmesa_proc(const char* name) { return reinterpret_cast<void*>(OSMesaGetProcAddress(name)); }
+void* osmesa_proc(const char* name) {
+  return reinterpret_cast<void*>(OSMesaGetProcAddress(name));
+}
 
 }  // namespace
 
@@ -22,7 +24,7 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(int width, int height
                             OSMESA_DEPTH_BITS,
                             24,
                             OSMESA_STENCIL_BITS,
-                            8,
+                            0,
                             OSMESA_PROFILE,
                             OSMESA_CORE_PROFILE,
                             OSMESA_CONTEXT_MAJOR_VERSION,

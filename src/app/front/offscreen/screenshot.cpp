@@ -56,8 +56,9 @@ int run_screenshot(const FrontOptions& options) {
       log::error("the build list has no first scene; the screenshot shows an empty frame");
   };
   try {
-    Value scenario = own_scenario ? read_scenario_file(options.scenario)
-                                  : Value{{"steps", Value::array({Value{{"frames", kSettleFrames}}})}};
+    Value scenario = own_scenario
+                         ? read_scenario_file(options.scenario)
+                         : Value{{"steps", Value::array({Value{{"frames", kSettleFrames}}})}};
     if (!scenario.is_object())
       throw ScenarioError("a scenario is an object with \"steps\", got " + scenario.dump());
     Value& steps = scenario["steps"];

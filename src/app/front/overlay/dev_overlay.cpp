@@ -22,9 +22,12 @@ constexpr size_t kLogLines = 400;
 
 ImVec4 log_colour(LogLevel level) {
   switch (level) {
-    case LogLevel::kError: return {1.0f, 0.45f, 0.4f, 1};
-    case LogLevel::kWarning: return {1.0f, 0.85f, 0.4f, 1};
-    case LogLevel::kInfo: break;
+    case LogLevel::kError:
+      return {1.0f, 0.45f, 0.4f, 1};
+    case LogLevel::kWarning:
+      return {1.0f, 0.85f, 0.4f, 1};
+    case LogLevel::kInfo:
+      break;
   }
   return {0.85f, 0.85f, 0.85f, 1};
 }
@@ -116,7 +119,8 @@ void DevOverlay::draw_node(GameObject& object) {
   if (object.transform().child_count() == 0) flags |= ImGuiTreeNodeFlags_Leaf;
   if (selected_.get() == &object) flags |= ImGuiTreeNodeFlags_Selected;
   if (!object.active_in_hierarchy()) ImGui::PushStyleColor(ImGuiCol_Text, {0.55f, 0.55f, 0.55f, 1});
-  const bool open = ImGui::TreeNodeEx(static_cast<void*>(&object), flags, "%s", object.name().c_str());
+  const bool open =
+      ImGui::TreeNodeEx(static_cast<void*>(&object), flags, "%s", object.name().c_str());
   if (!object.active_in_hierarchy()) ImGui::PopStyleColor();
   if (ImGui::IsItemClicked() && !ImGui::IsItemToggledOpen()) selected_ = &object;
   if (!open) return;
@@ -144,11 +148,16 @@ void DevOverlay::draw_component(Engine& engine, Component& component, int index)
   ImGui::PushID(index);
   const std::string title = type.name.empty() ? component.type_name() : type.name;
   if (ImGui::CollapsingHeader(title.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) {
-    bool enabled = component.enabled();
-    if (ImGui::Checkbox("enabled", &enabled))
-      engine.guarded(component, "set enabled", [&] { component.set_enabled(enabled); });
+    // Every component but the Transform can be switched off.
+    if (index > 0) {
+      bool enabled = component.enabled();
+      if (ImGui::Checkbox("enabled", &enabled))
+        engine.guarded(component, "set enabled", [&] { component.set_enabled(enabled); });
+    }
+    ImGui::PushItemWidth(-150);
     for (const FieldInfo* field : type.all_fields()) {
-      if (field->name == "enabled" || !field->get) continue;
+      // The object itself is the inspector's heading.
+      if (field->name == "enabled" || field->name == "gameObject" || !field->get) continue;
       Value current;
       try {
         current = field->get(&component);
@@ -172,13 +181,14 @@ void DevOverlay::draw_component(Engine& engine, Component& component, int index)
         }
       });
     }
+    ImGui::PopItemWidth();
   }
   ImGui::PopID();
 }
 
 void DevOverlay::draw_inspector(Engine& engine) {
   ImGui::SetNextWindowPos({320, 170}, ImGuiCond_FirstUseEver);
-  ImGui::SetNextWindowSize({380, 420}, ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowSize({460, 480}, ImGuiCond_FirstUseEver);
   if (ImGui::Begin("Inspector")) {
     GameObject* object = selected_.get();
     if (!object) {
@@ -199,8 +209,8 @@ void DevOverlay::draw_inspector(Engine& engine) {
 }
 
 void DevOverlay::draw_log() {
-  ImGui::SetNextWindowPos({710, 170}, ImGuiCond_FirstUseEver);
-  ImGui::SetNextWindowSize({520, 300}, ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowPos({790, 170}, ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowSize({480, 300}, ImGuiCond_FirstUseEver);
   if (ImGui::Begin("Log")) {
     ImGui::Checkbox("follow", &follow_log_);
     ImGui::SameLine();
@@ -211,7 +221,8 @@ void DevOverlay::draw_log() {
       ImGui::TextWrapped("[%s] %s", log_level_name(entry.level), entry.text.c_str());
       ImGui::PopStyleColor();
     }
-    if (follow_log_ && ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 20) ImGui::SetScrollHereY(1.0f);
+    if (follow_log_ && ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 20)
+      ImGui::SetScrollHereY(1.0f);
     ImGui::EndChild();
   }
   ImGui::End();

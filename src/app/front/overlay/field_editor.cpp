@@ -10,7 +10,9 @@
 namespace gallows::front {
 namespace {
 
-float number(const Value& v, float fallback = 0) { return v.is_number() ? v.get<float>() : fallback; }
+float number(const Value& v, float fallback = 0) {
+  return v.is_number() ? v.get<float>() : fallback;
+}
 
 template <size_t N>
 std::array<float, N> numbers(const Value& v) {
@@ -73,7 +75,8 @@ std::optional<Value> edit_field(const FieldInfo& field, const Value& current) {
       return std::nullopt;
     }
     case FieldKind::kString: {
-      const auto text = text_box(label, current.is_string() ? current.get<std::string>() : "", false);
+      const auto text =
+          text_box(label, current.is_string() ? current.get<std::string>() : "", false);
       if (text) return Value(*text);
       return std::nullopt;
     }

@@ -18,9 +18,8 @@ constexpr char32_t kFallback = U'?';
 struct Range {
   char32_t first, last;
 };
-constexpr Range kRanges[] = {{0x20, 0x7E},     {0xA0, 0x17F},   {0x2010, 0x2027},
-                             {0x2030, 0x203A}, {0x20AC, 0x20AC}, {0x2190, 0x2193},
-                             {0xFFFD, 0xFFFD}};
+constexpr Range kRanges[] = {{0x20, 0x7E},     {0xA0, 0x17F},    {0x2010, 0x2027}, {0x2030, 0x203A},
+                             {0x20AC, 0x20AC}, {0x2190, 0x2193}, {0xFFFD, 0xFFFD}};
 
 }  // namespace
 
@@ -71,9 +70,9 @@ std::unique_ptr<Font> Font::load(const std::filesystem::path& file) {
   font->file_ = file;
   font->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   stbtt_fontinfo info;
-  if (font->data_.empty() ||
-      stbtt_GetFontOffsetForIndex(font->data_.data(), 0) < 0 ||
-      !stbtt_InitFont(&info, font->data_.data(), stbtt_GetFontOffsetForIndex(font->data_.data(), 0))) {
+  if (font->data_.empty() || stbtt_GetFontOffsetForIndex(font->data_.data(), 0) < 0 ||
+      !stbtt_InitFont(&info, font->data_.data(),
+                      stbtt_GetFontOffsetForIndex(font->data_.data(), 0))) {
     log::error("font {} is not a TrueType font; texts are not drawn", file.string());
     return nullptr;
   }
@@ -118,8 +117,10 @@ const FontFace& Font::face(float pixel_size) {
                                         static_cast<int>(ranges.size()));
     stbtt_PackEnd(&pack);
     if (ok) break;
-    if (width == height) width *= 2;
-    else height *= 2;
+    if (width == height)
+      width *= 2;
+    else
+      height *= 2;
     if (height > 8192) {
       log::error("font {} does not fit an atlas at {} px", file_.string(), size);
       break;

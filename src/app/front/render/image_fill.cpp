@@ -10,7 +10,9 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-float radians(float degrees) { return degrees * kPi / 180.0f; }
+float radians(float degrees) {
+  return degrees * kPi / 180.0f;
+}
 
 // Where a ray from `from` at `angle` leaves the rectangle.
 Vec2 exit_point(const ScreenRect& rect, Vec2 from, float angle) {

@@ -50,9 +50,10 @@ void add_revolution(Shape& s, const std::vector<Ring>& rings) {
     for (int i = 0; i <= kSlices; ++i) {
       const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSlices;
       const float c = std::cos(a), sn = std::sin(a);
-      add_vertex(s, {ring.radius * c, ring.y, ring.radius * sn},
-                 glm::normalize(Vec3{ring.normal_radial * c, ring.normal_y, ring.normal_radial * sn} +
-                                Vec3{0, 1e-6f, 0}));
+      add_vertex(
+          s, {ring.radius * c, ring.y, ring.radius * sn},
+          glm::normalize(Vec3{ring.normal_radial * c, ring.normal_y, ring.normal_radial * sn} +
+                         Vec3{0, 1e-6f, 0}));
     }
   }
   const uint32_t row = kSlices + 1;
@@ -107,7 +108,8 @@ void add_disc(Shape& s, float y, float radius, bool up) {
     const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSlices;
     add_vertex(s, {radius * std::cos(a), y, radius * std::sin(a)}, n);
   }
-  for (uint32_t i = 0; i < kSlices; ++i) s.indices.insert(s.indices.end(), {centre, centre + 1 + i, centre + 2 + i});
+  for (uint32_t i = 0; i < kSlices; ++i)
+    s.indices.insert(s.indices.end(), {centre, centre + 1 + i, centre + 2 + i});
 }
 
 Shape cylinder() {

@@ -33,7 +33,8 @@ void break_paragraph(const FontMetrics& font, const std::vector<char32_t>& text,
     if (fit < text.size() && text[fit] == U' ') last_space = fit;
     size_t end = last_space != std::string_view::npos && last_space > start ? last_space : fit;
     if (end == start) end = start + 1;  // not even one glyph fits: one per line
-    lines.push_back({{text.begin() + static_cast<long>(start), text.begin() + static_cast<long>(end)}, 0});
+    lines.push_back(
+        {{text.begin() + static_cast<long>(start), text.begin() + static_cast<long>(end)}, 0});
     start = end;
     while (start < text.size() && text[start] == U' ') ++start;
     if (start >= text.size()) return;

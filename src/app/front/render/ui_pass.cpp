@@ -18,7 +18,9 @@ namespace {
 constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1};
 constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
-Color times(Color c, const Color& tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
+Color times(Color c, const Color& tint) {
+  return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+}
 
 // The product of every enabled canvas group's alpha at or above the object.
 float group_alpha(const GameObject& object) {
@@ -46,8 +48,10 @@ class CanvasPainter {
     const ScreenRect rect = screen_rect_of(object.transform(), frame);
     for (const auto& component : object.components()) {
       if (!component->enabled()) continue;
-      if (auto* image = dynamic_cast<Image*>(component.get())) draw_image(*image, rect, alpha);
-      else if (auto* text = dynamic_cast<Text*>(component.get())) draw_text(*text, rect, alpha);
+      if (auto* image = dynamic_cast<Image*>(component.get()))
+        draw_image(*image, rect, alpha);
+      else if (auto* text = dynamic_cast<Text*>(component.get()))
+        draw_text(*text, rect, alpha);
     }
     return true;
   }

@@ -29,8 +29,10 @@ std::vector<char32_t> decode_utf8(std::string_view text) {
     bool ok = i + static_cast<size_t>(extra) < text.size();
     for (int k = 1; ok && k <= extra; ++k) {
       const auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-      if ((next & 0xC0) != 0x80) ok = false;
-      else cp = (cp << 6) | (next & 0x3F);
+      if ((next & 0xC0) != 0x80)
+        ok = false;
+      else
+        cp = (cp << 6) | (next & 0x3F);
     }
     // Overlong forms and surrogates are as broken as a stray byte.
     static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};

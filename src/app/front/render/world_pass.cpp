@@ -57,7 +57,8 @@ SceneItems collect(Engine& engine) {
             {mesh, object.transform().local_to_world(), look_of(mesh->material()), object.layer()});
       } else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c)) {
         if (!sprite->sprite.empty())
-          items.flats.push_back({FlatItem::Kind::kSprite, c, object.layer(), sprite->sorting_order});
+          items.flats.push_back(
+              {FlatItem::Kind::kSprite, c, object.layer(), sprite->sorting_order});
       } else if (dynamic_cast<const LineRenderer*>(c)) {
         items.flats.push_back({FlatItem::Kind::kLine, c, object.layer(), 0});
       } else if (dynamic_cast<const ParticleSystem*>(c)) {
@@ -70,7 +71,9 @@ SceneItems collect(Engine& engine) {
   return items;
 }
 
-Vec3 translation(const Mat4& m) { return Vec3(m[3]); }
+Vec3 translation(const Mat4& m) {
+  return Vec3(m[3]);
+}
 
 void set_lights(const ShaderProgram& lit, const std::vector<const Light*>& lights,
                 const Camera& camera) {
@@ -123,7 +126,8 @@ void clear_for(const Camera& camera, bool needs_depth) {
   switch (camera.clear_flags) {
     case CameraClearFlags::kSkybox:
     case CameraClearFlags::kSolidColor: {
-      const Color c = camera.clear_flags == CameraClearFlags::kSkybox ? kSky : camera.background_color;
+      const Color c =
+          camera.clear_flags == CameraClearFlags::kSkybox ? kSky : camera.background_color;
       gl::ClearColor(c.r, c.g, c.b, 1);
       gl::DepthMask(GL_TRUE);
       gl::Clear(GL_COLOR_BUFFER_BIT | depth);
@@ -182,7 +186,8 @@ class FlatPainter {
   void sprite(const SpriteRenderer& sprite) {
     const Mat4 m = sprite.transform().local_to_world();
     Color color = sprite.color;
-    if (const Material* material = sprite.material(); material && material->has_color(Material::kMainColor)) {
+    if (const Material* material = sprite.material();
+        material && material->has_color(Material::kMainColor)) {
       const Color tint = material->color();
       color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
     }
@@ -194,7 +199,8 @@ class FlatPainter {
         points.push_back(Vec3(m * Vec4(0.5f * std::cos(a), 0.5f * std::sin(a), 0, 1)));
       }
     } else {
-      for (const Vec2& corner : {Vec2(-0.5f, -0.5f), Vec2(0.5f, -0.5f), Vec2(0.5f, 0.5f), Vec2(-0.5f, 0.5f)})
+      for (const Vec2& corner :
+           {Vec2(-0.5f, -0.5f), Vec2(0.5f, -0.5f), Vec2(0.5f, 0.5f), Vec2(-0.5f, 0.5f)})
         points.push_back(Vec3(m * Vec4(corner, 0, 1)));
     }
     batch_.fan(points, color);
@@ -210,7 +216,8 @@ class FlatPainter {
     const Vec3 eye = camera_.transform().position();
     const auto count = static_cast<float>(points.size() - 1);
     const auto mix = [](const Color& a, const Color& b, float t) {
-      return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+      return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+                   a.a + (b.a - a.a) * t};
     };
     for (size_t i = 0; i + 1 < points.size(); ++i) {
       const float t0 = static_cast<float>(i) / count, t1 = static_cast<float>(i + 1) / count;
@@ -256,12 +263,14 @@ class FlatPainter {
       const uint32_t id = newest - static_cast<uint32_t>(k);
       const float spin = hash01(id * 2u) * 2 * std::numbers::pi_v<float>;
       const float spread = std::sqrt(hash01(id * 2u + 1u)) * 0.45f;
-      const Vec3 dir = glm::normalize(forward + (right * std::cos(spin) + up * std::sin(spin)) * spread);
+      const Vec3 dir =
+          glm::normalize(forward + (right * std::cos(spin) + up * std::sin(spin)) * spread);
       const Vec3 p = origin + dir * (system.start_speed * age);
       Color c = system.start_color;
       c.a *= 1.0f - age / lifetime;
-      const Vec3 corners[4] = {p - cam_right * half - cam_up * half, p + cam_right * half - cam_up * half,
-                               p + cam_right * half + cam_up * half, p - cam_right * half + cam_up * half};
+      const Vec3 corners[4] = {
+          p - cam_right * half - cam_up * half, p + cam_right * half - cam_up * half,
+          p + cam_right * half + cam_up * half, p - cam_right * half + cam_up * half};
       const Color colors[4] = {c, c, c, c};
       batch_.quad(corners, colors);
     }
@@ -279,12 +288,12 @@ class FlatPainter {
   const Camera& camera_;
 };
 
-}  // namespace
-
 bool covers_screen(const Camera& camera) {
   return camera.clear_flags == CameraClearFlags::kSkybox ||
          camera.clear_flags == CameraClearFlags::kSolidColor;
 }
+
+}  // namespace
 
 WorldStats draw_world(Engine& engine, Vec2 screen, GpuResources& gpu, FlatBatch& batch) {
   WorldStats stats;
@@ -308,16 +317,19 @@ WorldStats draw_world(Engine& engine, Vec2 screen, GpuResources& gpu, FlatBatch&
                     [&](const MeshItem& item) { return camera->draws_layer(item.layer); });
     clear_for(*camera, has_meshes);
     if (camera->culling_mask == 0) continue;
-    const Mat4 view_projection = camera->projection_matrix(aspect) * camera->world_to_camera_matrix();
+    const Mat4 view_projection =
+        camera->projection_matrix(aspect) * camera->world_to_camera_matrix();
     const Vec3 eye = camera->transform().position();
 
     std::vector<const MeshItem*> opaque, blended;
     for (const MeshItem& item : items.meshes) {
-      if (!camera->draws_layer(item.layer) || (item.look.blended && item.look.color.a <= 0)) continue;
+      if (!camera->draws_layer(item.layer) || (item.look.blended && item.look.color.a <= 0))
+        continue;
       (item.look.blended ? blended : opaque).push_back(&item);
     }
-    std::stable_sort(opaque.begin(), opaque.end(),
-                     [](const MeshItem* a, const MeshItem* b) { return a->look.queue < b->look.queue; });
+    std::stable_sort(opaque.begin(), opaque.end(), [](const MeshItem* a, const MeshItem* b) {
+      return a->look.queue < b->look.queue;
+    });
     std::stable_sort(blended.begin(), blended.end(), [&](const MeshItem* a, const MeshItem* b) {
       if (a->look.queue != b->look.queue) return a->look.queue < b->look.queue;
       return glm::length(translation(a->model) - eye) > glm::length(translation(b->model) - eye);

@@ -29,9 +29,9 @@ double FrameTimes::worst_frame_ms() const {
 std::string FrameTimes::readout() const {
   if (count_ == 0) return "measuring frame times...";
   const double frame = mean_frame_ms();
-  return fmt::format("{:.1f} ms/frame ({:.0f} fps) | update {:.1f} ms | draw {:.1f} ms | worst {:.1f} ms",
-                     frame, frame > 0 ? 1000.0 / frame : 0.0, mean_update_ms(), mean_draw_ms(),
-                     worst_frame_ms());
+  return fmt::format(
+      "{:.1f} ms/frame ({:.0f} fps) | update {:.1f} ms | draw {:.1f} ms | worst {:.1f} ms", frame,
+      frame > 0 ? 1000.0 / frame : 0.0, mean_update_ms(), mean_draw_ms(), worst_frame_ms());
 }
 
 }  // namespace gallows::front

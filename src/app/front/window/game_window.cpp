@@ -6,7 +6,9 @@
 namespace gallows::front {
 namespace {
 
-void* sdl_proc(const char* name) { return SDL_GL_GetProcAddress(name); }
+void* sdl_proc(const char* name) {
+  return SDL_GL_GetProcAddress(name);
+}
 
 }  // namespace
 
@@ -34,7 +36,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, ScreenSiz
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   std::unique_ptr<GameWindow> window(new GameWindow());
   window->window_ = SDL_CreateWindow(
       title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
@@ -71,7 +73,8 @@ WindowGeometry GameWindow::geometry() const {
   int w = 1, h = 1, pw = 1, ph = 1;
   SDL_GetWindowSize(window_, &w, &h);
   SDL_GL_GetDrawableSize(window_, &pw, &ph);
-  return {{static_cast<float>(w), static_cast<float>(h)}, {static_cast<float>(pw), static_cast<float>(ph)}};
+  return {{static_cast<float>(w), static_cast<float>(h)},
+          {static_cast<float>(pw), static_cast<float>(ph)}};
 }
 
 }  // namespace gallows::front

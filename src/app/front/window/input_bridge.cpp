@@ -18,24 +18,41 @@ std::optional<Key> key_for(SDL_Scancode scancode) {
   if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9)
     return digit_key(1 + (scancode - SDL_SCANCODE_1));
   switch (scancode) {
-    case SDL_SCANCODE_0: return Key::k0;
-    case SDL_SCANCODE_SPACE: return Key::kSpace;
+    case SDL_SCANCODE_0:
+      return Key::k0;
+    case SDL_SCANCODE_SPACE:
+      return Key::kSpace;
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return Key::kReturn;
-    case SDL_SCANCODE_ESCAPE: return Key::kEscape;
-    case SDL_SCANCODE_TAB: return Key::kTab;
-    case SDL_SCANCODE_BACKSPACE: return Key::kBackspace;
-    case SDL_SCANCODE_LCTRL: return Key::kLeftCtrl;
-    case SDL_SCANCODE_RCTRL: return Key::kRightCtrl;
-    case SDL_SCANCODE_LSHIFT: return Key::kLeftShift;
-    case SDL_SCANCODE_RSHIFT: return Key::kRightShift;
-    case SDL_SCANCODE_LALT: return Key::kLeftAlt;
-    case SDL_SCANCODE_RALT: return Key::kRightAlt;
-    case SDL_SCANCODE_UP: return Key::kUpArrow;
-    case SDL_SCANCODE_DOWN: return Key::kDownArrow;
-    case SDL_SCANCODE_LEFT: return Key::kLeftArrow;
-    case SDL_SCANCODE_RIGHT: return Key::kRightArrow;
-    default: return std::nullopt;
+    case SDL_SCANCODE_KP_ENTER:
+      return Key::kReturn;
+    case SDL_SCANCODE_ESCAPE:
+      return Key::kEscape;
+    case SDL_SCANCODE_TAB:
+      return Key::kTab;
+    case SDL_SCANCODE_BACKSPACE:
+      return Key::kBackspace;
+    case SDL_SCANCODE_LCTRL:
+      return Key::kLeftCtrl;
+    case SDL_SCANCODE_RCTRL:
+      return Key::kRightCtrl;
+    case SDL_SCANCODE_LSHIFT:
+      return Key::kLeftShift;
+    case SDL_SCANCODE_RSHIFT:
+      return Key::kRightShift;
+    case SDL_SCANCODE_LALT:
+      return Key::kLeftAlt;
+    case SDL_SCANCODE_RALT:
+      return Key::kRightAlt;
+    case SDL_SCANCODE_UP:
+      return Key::kUpArrow;
+    case SDL_SCANCODE_DOWN:
+      return Key::kDownArrow;
+    case SDL_SCANCODE_LEFT:
+      return Key::kLeftArrow;
+    case SDL_SCANCODE_RIGHT:
+      return Key::kRightArrow;
+    default:
+      return std::nullopt;
   }
 }
 

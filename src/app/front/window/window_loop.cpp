@@ -27,7 +27,9 @@ using Clock = std::chrono::steady_clock;
 // software GL and virtual displays often swap at once, and the loop would spin.
 constexpr double kPacedFrameSeconds = 1.0 / 62.0;
 
-double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double milliseconds(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
 
 PointerState pointers_of(const Input& input) {
   PointerState state;
@@ -39,7 +41,8 @@ PointerState pointers_of(const Input& input) {
 }
 
 void resize_screen(Engine& engine, const WindowGeometry& geometry) {
-  set_screen_size(engine, static_cast<int>(geometry.drawable.x), static_cast<int>(geometry.drawable.y));
+  set_screen_size(engine, static_cast<int>(geometry.drawable.x),
+                  static_cast<int>(geometry.drawable.y));
 }
 
 // One playing session: the window, the engine and what draws and feeds it, in the order
@@ -71,8 +74,9 @@ class Session {
       engine_.frame(static_cast<float>(dt));
       const Clock::time_point updated = Clock::now();
       const WindowGeometry geometry = window_->geometry();
-      const FrameStats stats = renderer_.render(engine_, geometry.drawable, pointers_of(input_of(engine_)),
-                                                show_readout_ ? times_.readout() : "");
+      const FrameStats stats =
+          renderer_.render(engine_, geometry.drawable, pointers_of(input_of(engine_)),
+                           show_readout_ ? times_.readout() : "");
       overlay_.draw(engine_, times_, stats);
       // The drawing's own time, apart from waiting for the display.
       gl::Finish();
@@ -95,7 +99,8 @@ class Session {
         case SDL_QUIT:
           return false;
         case SDL_WINDOWEVENT:
-          if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resize_screen(engine_, window_->geometry());
+          if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            resize_screen(engine_, window_->geometry());
           if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) bridge_.release_all(geometry);
           break;
         case SDL_KEYDOWN:
@@ -119,7 +124,8 @@ class Session {
 
   void pace(Clock::time_point start) const {
     const double spent = std::chrono::duration<double>(Clock::now() - start).count();
-    if (spent < kPacedFrameSeconds) SDL_Delay(static_cast<Uint32>((kPacedFrameSeconds - spent) * 1000));
+    if (spent < kPacedFrameSeconds)
+      SDL_Delay(static_cast<Uint32>((kPacedFrameSeconds - spent) * 1000));
   }
 
   const FrontOptions& options_;

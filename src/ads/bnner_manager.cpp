@@ -1,0 +1,5 @@
+#include "ads/bnner_manager.h"
+
+#include "platform/data/type_builder.h"
+
+GALLOWS_REGISTER(BnnerManager) {}

@@ -1,0 +1,23 @@
+// A scenario's "lang" setting: the player's language for the run, as if the system locale
+// named it ({"lang": "de", "steps": [...]}). `--lang` on the command line wins over it.
+#include "app/automation/scenario_steps.h"
+#include "platform/packages/localization/language_code.h"
+#include "platform/packages/localization/localization.h"
+
+namespace gallows {
+namespace {
+
+void apply_lang(Engine& engine, const Value& value) {
+  if (!value.is_string())
+    throw ScenarioError("expected a language code such as \"de\" or \"en-US\", got " +
+                        value.dump());
+  const std::string code = value.get<std::string>();
+  if (!localization::is_language_code(code))
+    throw ScenarioError("\"" + code + "\" is not a language code (such as \"de\" or \"en-US\")");
+  localization::set_scenario_language(engine, code);
+}
+
+[[maybe_unused]] const bool registered = (register_scenario_setting("lang", apply_lang), true);
+
+}  // namespace
+}  // namespace gallows

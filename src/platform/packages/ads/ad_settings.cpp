@@ -1,0 +1,81 @@
+#include "platform/packages/ads/ad_settings.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace gallows::ads {
+namespace {
+
+AdSimulationSettings& launch() {
+  static AdSimulationSettings settings;
+  return settings;
+}
+
+bool within(double value, double low, double high) {
+  return std::isfinite(value) && value >= low && value <= high;
+}
+
+double number_of(const Value& value, const char* key) {
+  if (!value.is_number())
+    throw std::invalid_argument(fmt::format("\"{}\" takes a number, got {}", key, value.dump()));
+  return value.get<double>();
+}
+
+}  // namespace
+
+std::string problem_with(const AdSimulationSettings& s) {
+  if (!within(s.fill, 0, 1)) return fmt::format("fill takes a number from 0 to 1, got {}", s.fill);
+  if (!within(s.latency, 0, kLongestAdSeconds))
+    return fmt::format("latency takes seconds from 0 to {}, got {}", kLongestAdSeconds, s.latency);
+  if (!within(s.length, 0, kLongestAdSeconds))
+    return fmt::format("length takes seconds from 0 to {}, got {}", kLongestAdSeconds, s.length);
+  return "";
+}
+
+const AdSimulationSettings& launch_settings() {
+  return launch();
+}
+
+void set_launch_settings(const AdSimulationSettings& settings) {
+  if (const std::string problem = problem_with(settings); !problem.empty())
+    throw std::invalid_argument(problem);
+  launch() = settings;
+}
+
+AdSimulationSettings settings_from_value(const Value& value, AdSimulationSettings base) {
+  if (!value.is_object())
+    throw std::invalid_argument(
+        "takes an object such as {\"fill\": 1.0, \"latency\": 0.5, \"length\": 5.0}, got " +
+        value.dump());
+  for (const auto& [key, item] : value.items()) {
+    if (key == "fill") {
+      base.fill = number_of(item, "fill");
+    } else if (key == "latency") {
+      base.latency = number_of(item, "latency");
+    } else if (key == "length") {
+      base.length = number_of(item, "length");
+    } else if (key == "reward_after_close") {
+      if (!item.is_boolean())
+        throw std::invalid_argument("\"reward_after_close\" takes true or false, got " +
+                                    item.dump());
+      base.reward_after_close = item.get<bool>();
+    } else {
+      throw std::invalid_argument("unknown key \"" + key +
+                                  "\"; the keys are fill, latency, length, reward_after_close");
+    }
+  }
+  if (const std::string problem = problem_with(base); !problem.empty())
+    throw std::invalid_argument(problem);
+  return base;
+}
+
+Value settings_to_value(const AdSimulationSettings& s) {
+  return {{"fill", s.fill},
+          {"latency", s.latency},
+          {"length", s.length},
+          {"reward_after_close", s.reward_after_close}};
+}
+
+}  // namespace gallows::ads
