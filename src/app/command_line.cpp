@@ -11,6 +11,7 @@
 
 #include "app/automation/scenario_runner.h"
 #include "app/demo/narrated_demo.h"
+#include "app/demo/session_demo.h"
 #include "app/paths.h"
 #include "app/validate_command.h"
 #include "platform/core/engine.h"
@@ -41,6 +42,7 @@ struct Settings {
   uint64_t seed = 0;
   bool seed_given = false;
   bool offline = false;
+  std::string demo = "session";
   std::vector<std::string> validate_files;
 };
 
@@ -109,6 +111,11 @@ int run_command_line(int argc, char** argv) {
       ->check(kWholeNumber);
   app.add_option("--assets", settings.assets_dir, "The assets folder")->capture_default_str();
   app.add_flag("--offline", settings.offline, "Start with the device offline (no internet)");
+  app.add_option("--demo", settings.demo,
+                 "Which narrated demo runs without a scenario: a session of the game, or the "
+                 "engine's own demo scene")
+      ->check(CLI::IsMember({"session", "engine"}))
+      ->capture_default_str();
   CLI::App* validate = app.add_subcommand(
       "validate",
       "Check scene and prefab files; no files: every scene of the build list and every prefab");
@@ -136,7 +143,7 @@ int run_command_line(int argc, char** argv) {
   } else {
     DemoOptions demo{settings.assets_dir, settings.data_dir, std::nullopt};
     if (settings.seed_given) demo.seed = settings.seed;
-    status = run_narrated_demo(demo);
+    status = settings.demo == "engine" ? run_narrated_demo(demo) : run_session_demo(demo);
   }
   log::close_file();
   return status;

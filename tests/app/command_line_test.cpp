@@ -1,6 +1,8 @@
 // The gallows binary as tools and players run it: exit statuses, what goes to standard
 // output and error, the log file, the demo, validate, and the store across killed runs.
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -112,8 +114,9 @@ TEST_F(CommandLineTest, SeedOptionOverridesTheScenarioSeed) {
 
 TEST_F(CommandLineTest, WithoutScenarioTheNarratedDemoRuns) {
   for (const auto& args :
-       {std::vector<std::string>{"--data-dir", data_dir().string()},
-        std::vector<std::string>{"--headless", "--data-dir", data_dir().string()}}) {
+       {std::vector<std::string>{"--demo", "engine", "--data-dir", data_dir().string()},
+        std::vector<std::string>{"--headless", "--demo", "engine", "--data-dir",
+                                 data_dir().string()}}) {
     const Finished run = run_gallows(args, dir_.path());
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
@@ -250,6 +253,23 @@ TEST_F(CommandLineTest, DamagedStoreIsMovedAsideAndTheRunGoesOn) {
     }
     EXPECT_EQ(aside, 1);
   }
+}
+
+TEST_F(CommandLineTest, ThePlayCommandsDemoNarratesARealSessionWithoutTouchingTheStore) {
+  const Finished run = run_gallows({"--data-dir", data_dir().string()}, dir_.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<size_t> at;
+  for (const char* said :
+       {"scene 'MainMenu' is open", "the player clicks Play", "scene 'Tutorial' is open",
+        "the player clicks Skip intro", "\"TotalCoin\" 0 -> 200", "\"unlockLevel\" 0 -> 1",
+        "the player clicks mission 1", "\"TotalCoin\" 200 -> 400", "\"unlockSubLevel\" 0 -> 1",
+        "the session ends back at the level selection"}) {
+    at.push_back(run.err.find(said));
+    EXPECT_NE(at.back(), std::string::npos) << said;
+  }
+  EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << "told out of order";
+  // The player's own progress stays as it was.
+  EXPECT_FALSE(std::filesystem::exists(data_dir() / "settings.db"));
 }
 
 }  // namespace
