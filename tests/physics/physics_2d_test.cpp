@@ -107,6 +107,9 @@ TEST_F(Physics2DTest, ClickOnACircleReachesItsObject) {
   EventLog* piece_log = listen(piece);
   steps(1);
 
+  EXPECT_EQ(pick_pointer_target_2d(engine, {2.3f, 1.2f}), ring);
+  EXPECT_EQ(pick_pointer_target(engine, {2, 1, -10}, {0, 0, 1}), ring);
+  EXPECT_TRUE(ring_log->events.empty());
   EXPECT_TRUE(deliver_pointer_down_2d(engine, {2.3f, 1.2f}));
   EXPECT_FALSE(deliver_pointer_down_2d(engine, {0, 1}));
   // A camera ray from in front of the plane.

@@ -73,11 +73,6 @@ class PhysicsTest : public ::testing::Test {
     return o;
   }
 
-  template <class C>
-  C* add(GameObject* o) {
-    return o->add_component<C>();
-  }
-
   // Adds a component set up by `setup` before it joins the world.
   template <class C, class Setup>
   C* add(GameObject* o, Setup setup) {

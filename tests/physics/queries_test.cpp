@@ -149,5 +149,23 @@ TEST_F(QueryTest, QueriesSeeMovedTransformsAfterTheNextStep) {
   EXPECT_TRUE(world().raycast({0, 0, 0}, {0, 0, 1}).has_value());
 }
 
+TEST_F(QueryTest, ShapeEditsAndScaleTakeEffectAtTheNextStep) {
+  GameObject* pillar = spawn("Pillar", {0, 0, 5});
+  BoxCollider* shape = box(pillar, {1, 1, 1});
+  auto hits_at = [&](float x) { return world().raycast({x, 0, 0}, {0, 0, 1}).has_value(); };
+  EXPECT_FALSE(hits_at(1.5f));
+  shape->set_size({4, 1, 1});
+  steps(1);
+  EXPECT_TRUE(hits_at(1.5f));
+  EXPECT_FALSE(hits_at(2.5f));
+  pillar->transform().set_local_scale({2, 1, 1});
+  steps(1);
+  EXPECT_TRUE(hits_at(2.5f));
+  shape->set_center({10, 0, 0});
+  steps(1);
+  EXPECT_FALSE(hits_at(0));
+  EXPECT_TRUE(hits_at(20));
+}
+
 }  // namespace
 }  // namespace gallows::physics_test

@@ -247,6 +247,13 @@ const PairCase kPairs[] = {
 INSTANTIATE_TEST_SUITE_P(Pairs, PairRulesTest, ::testing::ValuesIn(kPairs),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(TriggerLifecycleTest, TurningAVolumeSolidEndsItsTriggerPairsSilently) {
+  volume_box->set_trigger(false);
+  steps(2);
+  EXPECT_EQ(volume_log->events, (std::vector<std::string>{"enter:Player", "hit:Player"}));
+  EXPECT_EQ(player_log->events, (std::vector<std::string>{"enter:Volume", "hit:Volume"}));
+}
+
 TEST_F(PhysicsTest, CollidersUnderOneBodyOrOnOneObjectNeverPair) {
   GameObject* body = spawn("Body");
   sphere(body, 0.5f);

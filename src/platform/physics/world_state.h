@@ -48,7 +48,7 @@ struct ColliderBinding {
   uint64_t seen_pose = 0;
   bool stepped = false;  // has been through a step; moves after that make it kinematic
   std::unique_ptr<btCollisionShape> shape;
-  // Standalone: its own collision object. Body child: part of the body's compound.
+  // Standalone: its own collision object. Body child: the body's shape, or one part of it.
   std::unique_ptr<btCollisionObject> object_in_world;
   BodyBinding* body = nullptr;
   int child_index = -1;
@@ -75,7 +75,7 @@ struct BodyBinding {
   GameObject* object = nullptr;
   size_t slot = 0;  // index in WorldState::bodies
   std::vector<ColliderBinding*> children;
-  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btCompoundShape> compound;  // none for a body of one centred shape
   std::unique_ptr<btRigidBody> rigid;
   btTransform principal = btTransform::getIdentity();  // body frame in the object's frame
   BodySettings settings;
