@@ -3,7 +3,10 @@
 # modules whole (gallows_link_modules) to keep those registrations.
 
 function(gallows_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+  # GCC 12 reports -Wrestrict on plain std::string concatenation at -O3 (its bug 105329),
+  # which would fail release builds over nothing.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+                                           -Wno-missing-field-initializers -Wno-restrict)
 endfunction()
 
 # EXCLUDE takes regular expressions for sources that another module compiles.
