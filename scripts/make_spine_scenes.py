@@ -300,10 +300,31 @@ def menu_scene():
     return {"name": "MainMenu", "buildIndex": 0, "objects": [
         obj("FirebaseAnalytics", [{"type": "FirebaseAnalyticsScript"}]),
         obj("UnityAnalytics", [{"type": "UnityAnalyticsEvents"}]),
+        ads_manager(),
         main_camera((0, 1.6, -10)),
         sound_manager("music_menu", toggles),
         canvas_root(panels, [], fields),
     ]}
+
+
+# --- adverts ---------------------------------------------------------------------------
+def ads_manager():
+    """The one ad manager; it keeps itself across scene loads. The ids are placeholders
+    until the game's own ad accounts exist; test mode serves the networks' published test
+    units meanwhile."""
+    return obj("AdsManager", [{"type": "AdsManager", "fields": {
+        "admobAppId": "ca-app-pub-0000000000000000~0000000000",
+        "admobBannerId": "ca-app-pub-0000000000000000/0000000001",
+        "admobInterstitialId": "ca-app-pub-0000000000000000/0000000002",
+        "admobRewardedVideoId": "ca-app-pub-0000000000000000/0000000003",
+        "useRewardedInterstitialAd": False,
+        "admobRewardedInterstitialId": "ca-app-pub-0000000000000000/0000000004",
+        "selectedBannerType": "AdaptiveBanner",
+        "selectedBannerPosition": "Top",
+        "currentRewardAdType": "FixedCoins",
+        "UnityAdId": "0000000",
+        "timeToLoadAds": 3,
+        "testMode": True}}])
 
 
 # --- the level scenes ------------------------------------------------------------------

@@ -63,7 +63,8 @@ void AdsIds::start() {
   primary.initialize(AdmobAppId);
   if (UseAdmobBannerAtTop) {
     bannerView = primary.create_banner(
-        AdmobBannerId, sdk::AdSize::anchored_adaptive_for_current_orientation(sdk::AdSize::kFullWidth),
+        AdmobBannerId,
+        sdk::AdSize::anchored_adaptive_for_current_orientation(sdk::AdSize::kFullWidth),
         sdk::AdPosition::kTop);
     bannerView->load(sdk::AdRequest{});
   }
@@ -100,8 +101,8 @@ void AdsIds::InitializeAdmobRewardedVideo() {
     rewarded_handlers_attached_ = true;
     rewardBasedVideoAd->on_loaded.add(
         bind_handler(this, "HandleRewardedAdLoaded", &AdsIds::HandleRewardedAdLoaded));
-    rewardBasedVideoAd->on_failed_to_load.add(bind_handler(
-        this, "HandleRewardedAdFailedToLoad", &AdsIds::HandleRewardedAdFailedToLoad));
+    rewardBasedVideoAd->on_failed_to_load.add(
+        bind_handler(this, "HandleRewardedAdFailedToLoad", &AdsIds::HandleRewardedAdFailedToLoad));
     rewardBasedVideoAd->on_rewarded.add(
         bind_handler(this, "HandleUserEarnedReward", &AdsIds::HandleUserEarnedReward));
     rewardBasedVideoAd->on_closed.add(

@@ -83,8 +83,8 @@ void AdsManager::InitialzeAdmobBannerAd() {
       size = sdk::AdSize::banner();
       break;
   }
-  bannerAd = sdk::primary_sdk().create_banner(admobBannerId, size,
-                                              ad_position_of(selectedBannerPosition));
+  bannerAd =
+      sdk::primary_sdk().create_banner(admobBannerId, size, ad_position_of(selectedBannerPosition));
   bannerAd->on_loaded.add(
       bind_handler(this, "HandleOnBannerAdLoaded", &AdsManager::HandleOnBannerAdLoaded));
   bannerAd->on_failed_to_load.add(bind_handler(this, "HandleOnBannerAdFailedToLoad",

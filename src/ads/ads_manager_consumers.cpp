@@ -9,20 +9,9 @@
 namespace game::ads {
 namespace {
 
-struct Consumer {
-  std::string_view video_state;
-  std::string_view type;
-  std::string_view action;
-};
-
-// Found by their registered names, so the ad components need not know the screens.
-constexpr Consumer kConsumers[] = {
-    {"SkipPanel", "Level_Manger", "OnSkipAfterRewardVideo"},
-    {"Skipvideo", "MainMenuTimelineManager", "SetMainTimeline"},
-};
-
 // The first live component of the type in hierarchy order, the way the screen's own
-// static instance would name it.
+// static instance would name it. Found by registered name, so the ad components need
+// not know the screens.
 gallows::GameObject* holder_of(std::string_view type) {
   gallows::GameObject* found = nullptr;
   gallows::engine().for_each_object([&](gallows::GameObject& object) {
@@ -39,12 +28,22 @@ gallows::GameObject* holder_of(std::string_view type) {
 
 }  // namespace
 
+std::vector<RewardConsumer>& reward_consumers() {
+  static std::vector<RewardConsumer> consumers{
+      {"SkipPanel", "Level_Manger", "OnSkipAfterRewardVideo"},
+      {"Skipvideo", "MainMenuTimelineManager", "SetMainTimeline"},
+  };
+  return consumers;
+}
+
 bool hand_reward_to_consumer(const std::string& videoState) {
-  for (const Consumer& consumer : kConsumers) {
+  for (const RewardConsumer& consumer : reward_consumers()) {
     if (videoState != consumer.video_state) continue;
     gallows::GameObject* holder = holder_of(consumer.type);
     if (!holder) return false;
-    gallows::call_action(*holder, std::string(consumer.type), std::string(consumer.action), {});
+    // A copy: the consumer may be anything, and the table must outlive its call.
+    const RewardConsumer target = consumer;
+    gallows::call_action(*holder, target.type, target.action, {});
     return true;
   }
   return false;

@@ -127,8 +127,7 @@ void AdsManager::HandleOnInterstitialAdLoaded() {
 }
 
 void AdsManager::HandleOnInterstitialAdFailedToLoad(const std::string& message) {
-  gallows::log::info("HandleOnInterstitialAdFailedToLoad event received with message: {}",
-                     message);
+  gallows::log::info("HandleOnInterstitialAdFailedToLoad event received with message: {}", message);
 }
 
 void AdsManager::HandleOnInterstitialAdClosed() {

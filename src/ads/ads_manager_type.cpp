@@ -27,8 +27,7 @@ GALLOWS_REGISTER(AdsManager) {
       .action("InitializeAdmobInterstitialAd", &AdsManager::InitializeAdmobInterstitialAd)
       .action("InitializeAdmobRewardedVideoAd", &AdsManager::InitializeAdmobRewardedVideoAd)
       .action("LoadAndRequestInterstitial", &AdsManager::LoadAndRequestInterstitial)
-      .action("LoadAndRequestAdmobRewardedVideoAd",
-              &AdsManager::LoadAndRequestAdmobRewardedVideoAd)
+      .action("LoadAndRequestAdmobRewardedVideoAd", &AdsManager::LoadAndRequestAdmobRewardedVideoAd)
       .action("LoadUnityAd", &AdsManager::LoadUnityAd)
       .action("ShowInterstitialAd", &AdsManager::ShowInterstitialAd)
       .action("ShowRewardedVideoAd", &AdsManager::ShowRewardedVideoAd)

@@ -34,9 +34,10 @@ gallows::Camera* find_main_camera(const gallows::Component& shot, const char* ow
   gallows::GameObject* tagged = gallows::engine().find_with_tag("MainCamera");
   gallows::Camera* camera = tagged ? tagged->get_component<gallows::Camera>() : nullptr;
   if (!camera)
-    gallows::log::warn("{} on '{}': there is no camera tagged \"MainCamera\"; the shot cannot "
-                       "change what it draws",
-                       owner, shot.game_object().path());
+    gallows::log::warn(
+        "{} on '{}': there is no camera tagged \"MainCamera\"; the shot cannot "
+        "change what it draws",
+        owner, shot.game_object().path());
   return camera;
 }
 

@@ -1,5 +1,6 @@
 #include "cutscenes/hud_skip_button.h"
 
+#include "flow/guimanager.h"
 #include "platform/core/log.h"
 
 namespace game::cutscenes {
@@ -11,12 +12,10 @@ void show_skip_button(bool shown, const char* caller) {
                        shown ? "show" : "hide");
     return;
   }
-  bool member_known = false;
-  gallows::GameObject* button = detail::skip_button_of(*gui, member_known);
+  gallows::GameObject* button = gui->skipbutton.get();
   if (!button) {
-    gallows::log::warn("{}: {}; the skip button stays as it is", caller,
-                       member_known ? "Guimanager.skipbutton is not set"
-                                    : "this Guimanager has no skipbutton yet");
+    gallows::log::warn("{}: Guimanager.skipbutton is not set; the skip button stays as it is",
+                       caller);
     return;
   }
   button->set_active(shown);

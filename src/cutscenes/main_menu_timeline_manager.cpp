@@ -37,7 +37,8 @@ bool rewarded_video_available(const AdsManager& ads) {
 
 void MainMenuTimelineManager::awake() {
   instance = this;
-  if (!gallows::prefs().has_key("PlayOnceAnimation")) gallows::prefs().set_int("PlayOnceAnimation", 0);
+  if (!gallows::prefs().has_key("PlayOnceAnimation"))
+    gallows::prefs().set_int("PlayOnceAnimation", 0);
   set_active(TimelineMenuScene, false, kOwner, "TimelineMenuScene");
   set_active(TimelineMainScene, false, kOwner, "TimelineMainScene");
   set_active(PrisonBus, false, kOwner, "PrisonBus");

@@ -54,7 +54,8 @@ void play_cutscene(const TimelineManager::GameObjectRef& object,
 
 void TimelineManager::awake() {
   instance = this;
-  _TimelineNeckBreak = director_of(TimelineNeckBreakGameObject, kOwner, "TimelineNeckBreakGameObject");
+  _TimelineNeckBreak =
+      director_of(TimelineNeckBreakGameObject, kOwner, "TimelineNeckBreakGameObject");
   _TimelineNeckBreak1 =
       director_of(TimelineNeckBreak1GameObject, kOwner, "TimelineNeckBreak1GameObject");
   _TimelineKitchenEat = director_of(TimelineKitchenEat, kOwner, "TimelineKitchenEat");

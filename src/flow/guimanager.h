@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/anim/animation.h"
 #include "platform/anim/playable_director.h"
 #include "platform/core/checked_list.h"
 #include "platform/core/component.h"
@@ -73,13 +74,84 @@ class Guimanager : public gallows::Component {
   std::string RateUsURL;
   std::string PrivacyPolicyURL;
 
-  // --- HUD state that the start of a level resets --------------------------------------
+  // --- HUD services -------------------------------------------------------------------
+  GameObjectRef bannerObg;
   List<Ref<gallows::Text>> HintPanelText;  // the three pages of the hint panel
-  bool NeckBreakClickTrigger = false;
+  GameObjectRef Parentcamera;              // the rig of the security-camera views
+  List<GameObjectRef> All_Camera;          // the four camera views, one shown at a time
+  // The prisoner records of the control room's data panel; the agent's own is tagged
+  // "Mydata". Each has an image and a first child with a text.
+  List<GameObjectRef> Prsionorsdata;
+  int currentprisnor = 0;
+  int currentcamindex = 0;
+  GameObjectRef NeckBreak_button;
+  bool NeckBreakClickTrigger = false;  // lowered by the neck-break kill that consumes it
+  float neckbrektimer = 100;
+  GameObjectRef PlayPuzzleBool;
+  GameObjectRef fadescreen;
+  Ref<gallows::Image> savemeImage;
+  Ref<gallows::Text> savemeText;
+  float SaveMetime = 0;
+  float savemeTimeLeft = 0;
+  GameObjectRef BribetheGuard;  // the two choices of the save-me offer
+  GameObjectRef Watchrewarded;
+  Ref<gallows::Text> Hint_Text;  // both show the current objective
+  Ref<gallows::Text> Hint_TextObjective;
+  GameObjectRef HandsButton;
+  GameObjectRef Lookonbutton;
+  Ref<gallows::Text> NoteText;
+  GameObjectRef Prisonerdatapanel;
+  GameObjectRef InitialcCamAnim;
+  GameObjectRef Hintbox;
+  Ref<gallows::Text> MissedLoot;
+  Ref<gallows::Text> Lootcollected;
+  GameObjectRef HintHand;
+  GameObjectRef skipbutton;  // skip button of the camera shots
+  Ref<gallows::Text> CameraOff_text;
+  Ref<gallows::Image> Cameraoff_Fillimage;
+  GameObjectRef MajorHint;
+  Ref<gallows::Text> MajorText;
+  GameObjectRef Convesation_panel;
+  GameObjectRef LockOnIndicator;
+  Ref<gallows::Text> CCTVOff_text;
+  Ref<gallows::Image> CCTVoff_Fillimage;
+  GameObjectRef HintCanvasPanel;  // the paid hint panel
+  int currentHIntINdex = 0;
+  Ref<gallows::Animation> NotEnoughCoins;  // each with the clip "notenoughcoins"
+  Ref<gallows::Animation> CoinsSubtracted;
   GameObjectRef NeckBreakInvector;
-  GameObjectRef NeckBreakTimeline;
-  bool _neckbreakTimelinestart = false;
-  bool PlayPuzzel = false;
+  GameObjectRef NeckBreakTimeline;       // the neck-break cutscene button
+  bool _neckbreakTimelinestart = false;  // lowered by the neck-break zone that consumes it
+  Ref<gallows::Text> LocationArea;
+  GameObjectRef CustomeActionPerformButton;
+  bool PerformeAction = false;  // lowered by the mission trigger that consumes it
+  List<GameObjectRef> WeaponImage;
+  Ref<gallows::Text> LevelXp;
+  Ref<gallows::Image> LevelXpFillImage;
+  GameObjectRef LevelScreenAnim;
+  GameObjectRef LevelSelectScreen;
+  GameObjectRef Hintreward;  // the offer shown when a hint is unaffordable
+  std::string Stand;         // crouch-button sprites
+  std::string Sit;
+  Ref<gallows::Image> Crounch;
+  std::string LockOnSprite;  // lock-on button sprites
+  std::string UnlockSprite;
+  Ref<gallows::Image> LockOnImage;
+  GameObjectRef PrisonerdatapanelPassword;
+  GameObjectRef SprintButton;
+  GameObjectRef LevelPanel3;
+  GameObjectRef TutorialPlayPanel;
+
+  // --- the way into a door's puzzle ----------------------------------------------------
+  Ref<gallows::CanvasGroup>
+      CanvasAlphaAdjust;     // the HUD canvas, see-through while a puzzle is open
+  GameObjectRef Fadescreen;  // with an animation of the clips "Fadein" and "fadeout"
+  GameObjectRef Fadeintext;
+  GameObjectRef PlayPuzzleButton;   // on the fade screen: starts the puzzle
+  GameObjectRef play_puzzleButton;  // at a locked door: leads to the fade screen
+  bool PlayPuzzel = false;          // lowered by the door trigger that consumes it
+  GameObjectRef Fadeindata;
+  Ref<gallows::Text> LevelTime;
 
   void awake() override;
   void start() override;
@@ -125,7 +197,48 @@ class Guimanager : public gallows::Component {
   void OnRestart();
   void GotoMainMenu();
   void IntroLevel();
+
+  // Hints, notes and the conversation.
+  void hinttheplayer(std::string hint_text);
+  void Note(std::string CurrentNoteText);
+  void Skipnote();
+  void GiveMajorhints(std::string Major_hint_text);
+  void DialogeSystem();
+  void Switch_Dialogoff();
   void HintPanelTextFnc(std::string Hint1, std::string Hint2, std::string Hint3);
+  void HintSelect(int HintIndex);
+
+  // The paid hint panel.
+  void HintPanelActiveTrue();
+  void HintPanelActiveFalse();
+  void GiveCash();
+
+  // The security-camera views, the prisoner data and the camera shots.
+  void CameraSwitch(int camindex);
+  void CameraBAck();
+  void DataControllpanel(int index);
+  void DeleteData();
+  void SkipPrisonerPnel();
+  void Skipanimation();
+
+  // The save-me offer.
+  void Saveme();
+  void WatchRewardedvidio();
+  void BribeGuard();
+
+  // HUD buttons.
+  void BreakTheNeck();
+  void breakNeckTrigger();
+  void CustomeButtonAction();
+  void WeaponSystem(int WeaponIndex);
+  void Playermove(float value);
+
+  // The way into a door's puzzle.
+  void Play_Puzzele();
+  void Door_Unlock(bool exit);
+  void Puzzel_Start();
+  void TryAgainPuzzle();
+  void QuitPuzzle();
 
   // The end of a mission.
   void OnlevelComplete();
@@ -147,8 +260,10 @@ class Guimanager : public gallows::Component {
   void start_in_menu();
   void take_mission_slot();
   void start_loading(const std::string& scene_name);
+  // Where a bribe brings the player back to, or nullptr when there is no such place.
+  gallows::Transform* bribe_return_point() const;
 
-  // Services of other components; see guimanager_services.cpp.
+  // Services of other components; see guimanager_sound.cpp and guimanager_analytics.cpp.
   void report_level_status(const char* status) const;
   void play_level_complete_sound() const;
   void play_level_failed_sound() const;

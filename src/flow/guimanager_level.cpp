@@ -48,9 +48,3 @@ void Guimanager::IntroLevel() {
   if (currentpanel == kIntroFailedPanel) setuipanel(kHudPanel);
   OnlevelComplete();
 }
-
-void Guimanager::HintPanelTextFnc(std::string Hint1, std::string Hint2, std::string Hint3) {
-  HintPanelText[0]->text = std::move(Hint1);
-  HintPanelText[1]->text = std::move(Hint2);
-  HintPanelText[2]->text = std::move(Hint3);
-}

@@ -1,5 +1,6 @@
 #include "progress/formatting.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -17,6 +18,20 @@ std::string percent_half_even(double fraction) {
 
 std::string plain_number(int value) {
   return std::to_string(value);
+}
+
+std::string minutes_seconds_truncated(double seconds) {
+  // Clamped first (and a NaN read as 0) so that no time can overflow the conversion.
+  constexpr double kLongest = 1e9;
+  const double bounded = std::isnan(seconds) ? 0.0 : std::clamp(seconds, -kLongest, kLongest);
+  const long long whole = static_cast<long long>(bounded);
+  const long long minutes = whole / 60;
+  const long long rest = whole % 60;
+  std::string text = std::to_string(minutes) + ":";
+  if (rest < 0) text += "-";
+  const long long digits = rest < 0 ? -rest : rest;
+  if (digits < 10) text += "0";
+  return text + std::to_string(digits);
 }
 
 }  // namespace game::format

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/input/input.h"
+#include "platform/packages/ads/ad_simulation.h"
 #include "platform/packages/analytics/analytics_recorder.h"
 #include "platform/ui/button.h"
 #include "platform/ui/click_diagnosis.h"
@@ -35,6 +36,12 @@ RealScenesTest::~RealScenesTest() {
 void RealScenesTest::launch(const std::string& first_scene) {
   engine.reset();
   engine = std::make_unique<Engine>(EngineOptions{assets_dir(), data_dir});
+  // The menu's ad manager would hold the frames for every advert it shows; adverts have
+  // tests of their own, so here no load ever fills.
+  ads::AdSimulation& adverts = ads::AdSimulation::of(*engine);
+  ads::AdSimulationSettings no_fill = adverts.settings();
+  no_fill.fill = 0;
+  adverts.set_settings(no_fill);
   ASSERT_TRUE(engine->scenes().load(first_scene));
 }
 

@@ -40,6 +40,9 @@ SDL_Event key(Uint32 type, SDL_Scancode scancode, bool repeat = false) {
 
 class InputBridgeTest : public ::testing::Test {
  protected:
+  void SetUp() override {
+    ASSERT_TRUE(engine_.scenes().load(GALLOWS_TEST_FIXTURES "/front/ui_fixture.json"));
+  }
   Engine engine_{EngineOptions{}};
   Input& input_ = input_of(engine_);
   InputBridge bridge_{input_};

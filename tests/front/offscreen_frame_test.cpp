@@ -11,6 +11,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
 #include "platform/ui/canvas_group.h"
 
 namespace gallows::front {
@@ -132,6 +133,35 @@ TEST_F(OffscreenFrame, CamerasDrawMeshesOnTheLayersOfTheirCullingMask) {
   EXPECT_TRUE(near(pixel(again(), 0.825f, 0.40f), kBackground)) << "layer 0 masked out";
   camera->culling_mask = 1;
   EXPECT_TRUE(near(pixel(again(), 0.825f, 0.40f), crate, 0)) << "layer 0 drawn";
+}
+
+// An orthographic camera over sprites, a line and particles: one world unit is 36 pixels,
+// the origin at the middle of the frame.
+Rgb at_world(const RgbaImage& frame, float x, float y) {
+  const auto p =
+      frame.at(static_cast<int>(kWidth / 2 + x * 36), static_cast<int>(kHeight / 2 - y * 36));
+  return {p[0], p[1], p[2]};
+}
+
+TEST_F(OffscreenFrame, SpritesLinesAndParticlesDrawFlatInTheWorld) {
+  const std::filesystem::path scene = GALLOWS_TEST_FIXTURES "/front/flat_fixture.json";
+  set_screen_size(*engine_, kWidth, kHeight);
+  ASSERT_TRUE(engine_->scenes().load(scene.string()));
+  for (int i = 0; i < 30; ++i) engine_->frame(1.0f / 60);
+  const RgbaImage frame = again();
+  const Rgb black{0, 0, 0};
+  EXPECT_TRUE(near(at_world(frame, -5, 2), {255, 0, 0})) << "a round sprite's middle";
+  EXPECT_TRUE(near(at_world(frame, -5 + 1.3f, 2 + 1.3f), black)) << "outside its disc";
+  EXPECT_TRUE(near(at_world(frame, 1.3f, 2 + 1.3f), {0, 0, 255})) << "a square sprite's corner";
+  EXPECT_TRUE(near(at_world(frame, 0, -2), {0, 255, 0})) << "the line";
+  EXPECT_TRUE(near(at_world(frame, 0, -2.4f), black)) << "beside the line, past its width";
+  const Rgb spark = at_world(frame, 5, 2);
+  EXPECT_GT(spark.r, 150);
+  EXPECT_GT(spark.g, 150);
+  EXPECT_LT(spark.b, 60) << "the particles";
+
+  engine_->find("Sparks")->get_component<ParticleSystem>()->set_enabled(false);
+  EXPECT_TRUE(near(at_world(again(), 5, 2), black)) << "a disabled system draws nothing";
 }
 
 }  // namespace

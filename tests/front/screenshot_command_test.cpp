@@ -8,6 +8,7 @@
 
 #include "app/front/front_options.h"
 #include "app/front/offscreen/screenshot.h"
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 
 namespace gallows::front {
@@ -38,7 +39,10 @@ TEST_F(ScreenshotCommand, WritesTheFrameAfterTheScenarioAtTheRequestedSize) {
   options_.scenario = write("open.json", R"({"steps": [{"open": ")" GALLOWS_TEST_FIXTURES
                                          R"(/front/ui_fixture.json"}, {"frames": 2}]})");
   options_.size = ScreenSize{320, 180};
+  bool prepared = false;
+  options_.prepare = [&](Engine&) { prepared = true; };
   ASSERT_EQ(run_screenshot(options_), 0);
+  EXPECT_TRUE(prepared) << "device settings reach the engine";
   int width = 0, height = 0, channels = 0;
   unsigned char* pixels =
       stbi_load(options_.screenshot.string().c_str(), &width, &height, &channels, 4);
@@ -53,7 +57,7 @@ TEST_F(ScreenshotCommand, WritesTheFrameAfterTheScenarioAtTheRequestedSize) {
 }
 
 TEST_F(ScreenshotCommand, FaultsAreReportedWithTheirOwnStatus) {
-  options_.scenario = write("bad.json", R"({"steps": [{"frames": 1}, {"teleport": 3}]})");
+  options_.scenario = write("bad.json", R"({"steps": [{"frames": 1}, {"no_such_step": 3}]})");
   EXPECT_EQ(run_screenshot(options_), 2) << "a faulty scenario";
   EXPECT_FALSE(fs::exists(options_.screenshot));
 

@@ -8,10 +8,11 @@ namespace gallows {
 namespace {
 
 // "ads": {"fill": 1.0, "latency": 0.5, "length": 5.0, "reward_after_close": false}; keys
-// left out keep the values the run started with.
+// left out keep the values the run started with, and the command line's ad options win.
 void ads_setting(Engine& engine, const Value& value) {
   ads::AdSimulation& simulation = ads::AdSimulation::of(engine);
-  simulation.set_settings(ads::settings_from_value(value, simulation.settings()));
+  simulation.set_settings(
+      ads::with_command_line(ads::settings_from_value(value, simulation.settings())));
 }
 
 // {"ad": "finish" | "skip" | "close"}: acts on the full-screen advert that is up, as the
@@ -19,8 +20,8 @@ void ads_setting(Engine& engine, const Value& value) {
 void ad_step(ScenarioContext& context, const Value& step) {
   check_step_keys(step, {"ad"});
   const Value& what = step["ad"];
-  const auto action = what.is_string() ? ads::ad_action_from_name(what.get<std::string>())
-                                       : std::nullopt;
+  const auto action =
+      what.is_string() ? ads::ad_action_from_name(what.get<std::string>()) : std::nullopt;
   if (!action)
     throw ScenarioError("\"ad\" takes \"finish\", \"skip\" or \"close\", got " + what.dump());
   const std::string problem = ads::AdSimulation::of(context.engine()).act(*action);

@@ -1,6 +1,8 @@
-// A scenario's "lang" setting: the player's language for the run, as if the system locale
-// named it ({"lang": "de", "steps": [...]}). `--lang` on the command line wins over it.
+// The player's language in scenarios: the "lang" setting chooses it for the run, as if the
+// system locale named it ({"lang": "de", "steps": [...]}; `--lang` on the command line wins
+// over it), and each snapshot tells it under "language".
 #include "app/automation/scenario_steps.h"
+#include "platform/core/engine.h"
 #include "platform/packages/localization/language_code.h"
 #include "platform/packages/localization/localization.h"
 
@@ -17,7 +19,15 @@ void apply_lang(Engine& engine, const Value& value) {
   localization::set_scenario_language(engine, code);
 }
 
-[[maybe_unused]] const bool registered = (register_scenario_setting("lang", apply_lang), true);
+Value language_section(Engine& engine) {
+  return localization::localization_of(engine).language();
+}
+
+[[maybe_unused]] const bool registered = [] {
+  register_scenario_setting("lang", apply_lang);
+  register_snapshot_section("language", language_section);
+  return true;
+}();
 
 }  // namespace
 }  // namespace gallows

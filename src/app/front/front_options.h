@@ -2,12 +2,17 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace CLI {
 class App;
+}
+
+namespace gallows {
+class Engine;
 }
 
 namespace gallows::front {
@@ -29,6 +34,9 @@ struct FrontOptions {
   std::filesystem::path scenario;    // run before the screenshot
   std::optional<ScreenSize> size;    // --size WxH: the window's or the screenshot's size
   bool show_frame_time = false;      // --frame-time: the readout from the first frame on
+  // Called once the engine exists, before the first scene opens (device settings such as
+  // --offline).
+  std::function<void(Engine&)> prepare;
 };
 
 // Adds --screenshot, --size and --frame-time to the command line. The assets, data

@@ -52,6 +52,7 @@ int run_screenshot(const FrontOptions& options) {
   const bool own_scenario = !options.scenario.empty();
   run.prepare = [&](Engine& engine) {
     set_screen_size(engine, size.width, size.height);
+    if (options.prepare) options.prepare(engine);
     if (!own_scenario && !engine.scenes().load(0))
       log::error("the build list has no first scene; the screenshot shows an empty frame");
   };

@@ -120,7 +120,7 @@ void set_lights(const ShaderProgram& lit, const std::vector<const Light*>& light
 }
 
 // Clearing is a large part of a software-rendered frame: the depth buffer is cleared only
-// for a camera that has meshes to draw.
+// for a camera that has something of the world to draw.
 void clear_for(const Camera& camera, bool needs_depth) {
   const GLbitfield depth = needs_depth ? GL_DEPTH_BUFFER_BIT : 0;
   switch (camera.clear_flags) {
@@ -311,11 +311,13 @@ WorldStats draw_world(Engine& engine, Vec2 screen, GpuResources& gpu, FlatBatch&
   gl::Disable(GL_CULL_FACE);
   for (const Camera* camera : cameras) {
     ++stats.cameras;
-    const bool has_meshes =
-        camera->culling_mask != 0 &&
-        std::any_of(items.meshes.begin(), items.meshes.end(),
-                    [&](const MeshItem& item) { return camera->draws_layer(item.layer); });
-    clear_for(*camera, has_meshes);
+    const auto on_layers = [&](const auto& list) {
+      return std::any_of(list.begin(), list.end(),
+                         [&](const auto& item) { return camera->draws_layer(item.layer); });
+    };
+    const bool draws_something =
+        camera->culling_mask != 0 && (on_layers(items.meshes) || on_layers(items.flats));
+    clear_for(*camera, draws_something);
     if (camera->culling_mask == 0) continue;
     const Mat4 view_projection =
         camera->projection_matrix(aspect) * camera->world_to_camera_matrix();

@@ -64,6 +64,7 @@ class Session {
       if (auto mixer = open_sdl_mixer()) audio->set_mixer(std::move(mixer));
     }
     resize_screen(engine_, window_->geometry());
+    if (options_.prepare) options_.prepare(engine_);
     if (!engine_.scenes().load(0))
       log::error("the build list has no first scene to open; the window stays empty");
     Clock::time_point previous = Clock::now();

@@ -59,27 +59,31 @@ GameObject* BannerStrips::root() {
   return root_.get();
 }
 
-void BannerStrips::refresh(const std::shared_ptr<const BannerView>& banner) {
-  Entry& entry = entries_[banner->id()];
-  entry.banner = banner;
-  if (!entry.strip && !banner->is_visible()) return;  // nothing to draw yet
+void BannerStrips::track(std::shared_ptr<const BannerView> banner) {
+  entries_[banner->id()].banner = std::move(banner);
+}
+
+void BannerStrips::refresh(const BannerView& banner) {
+  const auto found = entries_.find(banner.id());
+  if (found == entries_.end()) return;
+  Entry& entry = found->second;
+  if (!entry.strip && !banner.is_visible()) return;  // nothing to draw yet
   if (!entry.strip) {
-    RectTransform* rect = ui_parts::make_element(
-        engine_, "Banner " + std::to_string(banner->id()), *root(), place_of(*banner));
+    RectTransform* rect = ui_parts::make_element(engine_, "Banner " + std::to_string(banner.id()),
+                                                 *root(), place_of(banner));
     ui_parts::add_image(rect->game_object(), kStrip, false);
     ui_parts::add_text(engine_, rect->game_object(), "Label", "Advert", 36, false);
     entry.strip = &rect->game_object();
   }
   GameObject& strip = *entry.strip;
   if (RectTransform* rect = strip.get_component<RectTransform>())
-    ui_parts::place(*rect, place_of(*banner));
-  strip.set_active(banner->is_visible());
+    ui_parts::place(*rect, place_of(banner));
+  strip.set_active(banner.is_visible());
 }
 
 void BannerStrips::sweep() {
   for (auto it = entries_.begin(); it != entries_.end();) {
-    const std::shared_ptr<const BannerView> banner = it->second.banner.lock();
-    if (banner && !banner->is_destroyed()) {
+    if (!it->second.banner->is_destroyed()) {
       ++it;
       continue;
     }

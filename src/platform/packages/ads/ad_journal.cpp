@@ -13,8 +13,7 @@ void AdJournal::event(std::string_view sdk, std::string_view name, Value details
   add(sdk, "event", name, std::move(details));
 }
 
-void AdJournal::add(std::string_view sdk, const char* kind, std::string_view name,
-                    Value details) {
+void AdJournal::add(std::string_view sdk, const char* kind, std::string_view name, Value details) {
   Value entry = details.is_object() ? std::move(details) : Value::object();
   entry["sdk"] = std::string(sdk);
   entry[kind] = std::string(name);

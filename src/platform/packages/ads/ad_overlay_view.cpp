@@ -16,8 +16,8 @@ namespace {
 constexpr Color kBackdrop{0.05f, 0.05f, 0.08f, 0.94f};
 constexpr Color kButton{0.85f, 0.62f, 0.12f, 1};
 
-RectTransform* make_button(Engine& engine, GameObject& parent, const char* name,
-                           const char* label, float x) {
+RectTransform* make_button(Engine& engine, GameObject& parent, const char* name, const char* label,
+                           float x) {
   ui_parts::Place p;
   p.anchor_min = p.anchor_max = {0.5f, 0};
   p.pivot = {0.5f, 0};
@@ -53,7 +53,8 @@ void AdOverlayView::build() {
   GameObject* root =
       ui_parts::make_persistent_canvas(engine_, "AdOverlay", ui_parts::kOverlaySortingOrder);
   root_ = root;
-  RectTransform* backdrop = ui_parts::make_element(engine_, "Backdrop", *root, ui_parts::stretched());
+  RectTransform* backdrop =
+      ui_parts::make_element(engine_, "Backdrop", *root, ui_parts::stretched());
   ui_parts::add_image(backdrop->game_object(), kBackdrop, true);
   title_ = make_line(engine_, *root, "Title", 180, 72);
   source_ = make_line(engine_, *root, "Source", 60, 36);
@@ -70,9 +71,9 @@ void AdOverlayView::open(const ShowingAdvert& advert) {
     label->text = end_action_ == AdAction::kClose ? "Close" : "Skip";
   if (Text* title = title_.get()) title->text = advert.rewarded ? "Rewarded video" : "Advert";
   if (Text* source = source_.get())
-    source->text = fmt::format("{} network, {} {}", network_name(advert.network),
-                               advert.network == AdNetwork::kPrimary ? "unit" : "placement",
-                               advert.unit);
+    source->text =
+        fmt::format("{} network, {} {}", network_name(advert.network),
+                    advert.network == AdNetwork::kPrimary ? "unit" : "placement", advert.unit);
   refresh(advert);
   root_->set_active(true);
 }

@@ -8,9 +8,17 @@
 namespace gallows::ads {
 namespace {
 
-AdSimulationSettings& launch() {
-  static AdSimulationSettings settings;
-  return settings;
+AdSettingOverrides& command_line() {
+  static AdSettingOverrides overrides;
+  return overrides;
+}
+
+AdSimulationSettings applied(AdSimulationSettings s, const AdSettingOverrides& o) {
+  if (o.fill) s.fill = *o.fill;
+  if (o.latency) s.latency = *o.latency;
+  if (o.length) s.length = *o.length;
+  if (o.reward_after_close) s.reward_after_close = *o.reward_after_close;
+  return s;
 }
 
 bool within(double value, double low, double high) {
@@ -34,14 +42,15 @@ std::string problem_with(const AdSimulationSettings& s) {
   return "";
 }
 
-const AdSimulationSettings& launch_settings() {
-  return launch();
+void set_command_line_settings(const AdSettingOverrides& overrides) {
+  if (const std::string problem = problem_with(applied(AdSimulationSettings{}, overrides));
+      !problem.empty())
+    throw std::invalid_argument(problem);
+  command_line() = overrides;
 }
 
-void set_launch_settings(const AdSimulationSettings& settings) {
-  if (const std::string problem = problem_with(settings); !problem.empty())
-    throw std::invalid_argument(problem);
-  launch() = settings;
+AdSimulationSettings with_command_line(AdSimulationSettings settings) {
+  return applied(settings, command_line());
 }
 
 AdSimulationSettings settings_from_value(const Value& value, AdSimulationSettings base) {

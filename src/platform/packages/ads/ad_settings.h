@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/data/value.h"
@@ -25,10 +26,18 @@ inline constexpr double kLongestAdSeconds = 3600;
 // Empty when the settings can be used; otherwise why not, naming the setting.
 std::string problem_with(const AdSimulationSettings& settings);
 
-// What every engine created from now on starts with. The command line sets them before
-// the game starts; throws std::invalid_argument with problem_with's text.
-const AdSimulationSettings& launch_settings();
-void set_launch_settings(const AdSimulationSettings& settings);
+// Settings given on the command line. They hold for every engine created from now on and
+// win over a scenario's own "ads" settings, as --seed wins over its "seed".
+struct AdSettingOverrides {
+  std::optional<double> fill;
+  std::optional<double> latency;
+  std::optional<double> length;
+  std::optional<bool> reward_after_close;
+};
+// Throws std::invalid_argument with problem_with's text when the result is unusable.
+void set_command_line_settings(const AdSettingOverrides& overrides);
+// `settings` with the command line's overrides applied.
+AdSimulationSettings with_command_line(AdSimulationSettings settings);
 
 // `base` with the keys of {"fill", "latency", "length", "reward_after_close"} that the
 // object gives. Throws std::invalid_argument naming the key that is unknown or does not

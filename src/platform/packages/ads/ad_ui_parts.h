@@ -36,7 +36,7 @@ Place stretched();
 
 // A plain rectangle; with `hit` false the pointer passes through it to the game below.
 void add_image(GameObject& object, Color color, bool hit);
-Text* add_text(Engine& engine, GameObject& parent, const std::string& name,
-               const std::string& text, int font_size, bool hit);
+Text* add_text(Engine& engine, GameObject& parent, const std::string& name, const std::string& text,
+               int font_size, bool hit);
 
 }  // namespace gallows::ads::ui_parts

@@ -8,7 +8,7 @@
 namespace gallows::ads::detail {
 
 AdWorld::AdWorld(Engine& e)
-    : engine(e), settings(launch_settings()), overlay(e), banners(e) {}
+    : engine(e), settings(with_command_line(AdSimulationSettings{})), overlay(e), banners(e) {}
 
 void AdWorld::schedule(double delay, std::function<void()> delivery) {
   pending_.push_back({clock_ + std::max(0.0, delay), next_order_++, std::move(delivery)});

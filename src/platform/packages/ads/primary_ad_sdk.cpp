@@ -69,7 +69,7 @@ void BannerView::record(const char* call, bool ignored) {
 }
 
 void BannerView::refresh_strip() {
-  if (auto world = world_.lock()) world->banners.refresh(shared_from_this());
+  if (auto world = world_.lock()) world->banners.refresh(*this);
 }
 
 void BannerView::load(const AdRequest&) {
@@ -137,9 +137,12 @@ void BannerView::destroy() {
 
 // --- full-screen adverts -------------------------------------------------------------
 
-FullScreenAd::FullScreenAd(std::weak_ptr<detail::AdWorld> world, const char* format,
-                           bool rewarded)
-    : world_(std::move(world)), format_(format), rewarded_(rewarded) {}
+FullScreenAd::FullScreenAd(std::weak_ptr<detail::AdWorld> world, const char* format, bool rewarded,
+                           std::string unit_id)
+    : world_(std::move(world)),
+      format_(format),
+      rewarded_(rewarded),
+      unit_id_(std::move(unit_id)) {}
 
 void FullScreenAd::request(const std::string& unit_id) {
   auto world = world_.lock();
@@ -232,14 +235,15 @@ void FullScreenAd::ended(bool played_to_end) {
 }
 
 InterstitialAd::InterstitialAd(std::weak_ptr<detail::AdWorld> world, std::string unit_id)
-    : FullScreenAd(std::move(world), "interstitial", false), configured_unit_(std::move(unit_id)) {}
+    : FullScreenAd(std::move(world), "interstitial", false, unit_id),
+      configured_unit_(std::move(unit_id)) {}
 
 void InterstitialAd::load(const AdRequest&) {
   request(configured_unit_);
 }
 
 RewardBasedVideoAd::RewardBasedVideoAd(std::weak_ptr<detail::AdWorld> world)
-    : FullScreenAd(std::move(world), "rewarded_video", true) {}
+    : FullScreenAd(std::move(world), "rewarded_video", true, "") {}
 
 void RewardBasedVideoAd::load(const AdRequest&, const std::string& unit_id) {
   request(unit_id);
@@ -267,7 +271,9 @@ void PrimaryAdSdk::initialize(const std::string& app_id) {
 
 std::shared_ptr<BannerView> PrimaryAdSdk::create_banner(const std::string& unit_id, AdSize size,
                                                         AdPosition position) {
-  return std::make_shared<BannerView>(world_, unit_id, size, position);
+  auto banner = std::make_shared<BannerView>(world_, unit_id, size, position);
+  if (auto world = world_.lock()) world->banners.track(banner);
+  return banner;
 }
 
 std::shared_ptr<InterstitialAd> PrimaryAdSdk::create_interstitial(const std::string& unit_id) {

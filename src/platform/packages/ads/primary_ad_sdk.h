@@ -13,7 +13,15 @@ class AdWorld;
 }
 
 // The primary ad network's screen anchors.
-enum class AdPosition { kTop = 0, kBottom = 1, kTopLeft, kTopRight, kBottomLeft, kBottomRight, kCenter };
+enum class AdPosition {
+  kTop = 0,
+  kBottom = 1,
+  kTopLeft,
+  kTopRight,
+  kBottomLeft,
+  kBottomRight,
+  kCenter
+};
 const char* position_name(AdPosition position);
 
 // A banner's size in density-independent pixels; kFullWidth spans the screen.
@@ -43,8 +51,9 @@ struct Reward {
 };
 
 // A banner view: created from a unit id, a size and a position, it loads once asked and
-// shows itself as soon as it has loaded (unless hidden). A destroyed banner is gone for
-// good: it delivers no more events and ignores every call.
+// shows itself as soon as it has loaded (unless hidden). It stays on the screen until it
+// is destroyed, even once the game lets go of it; a destroyed banner is gone for good: it
+// delivers no more events and ignores every call.
 class BannerView : public std::enable_shared_from_this<BannerView> {
  public:
   BannerView(std::weak_ptr<detail::AdWorld> world, std::string unit_id, AdSize size,
@@ -102,7 +111,8 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   const std::string& unit_id() const { return unit_id_; }
 
  protected:
-  FullScreenAd(std::weak_ptr<detail::AdWorld> world, const char* format, bool rewarded);
+  FullScreenAd(std::weak_ptr<detail::AdWorld> world, const char* format, bool rewarded,
+               std::string unit_id);
   void request(const std::string& unit_id);
   // A finished rewarded video delivers its reward around "closed".
   virtual void deliver_reward() {}

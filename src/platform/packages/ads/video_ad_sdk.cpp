@@ -31,8 +31,10 @@ void VideoAdSdk::initialize(const std::string& game_id) {
 
 void VideoAdSdk::initialized(const std::string& game_id) {
   std::string problem;
-  if (game_id.empty()) problem = "Invalid game id: it is empty.";
-  else if (!world_.online()) problem = "Network error: the device is offline.";
+  if (game_id.empty())
+    problem = "Invalid game id: it is empty.";
+  else if (!world_.online())
+    problem = "Network error: the device is offline.";
   if (!problem.empty()) {
     state_ = State::kNone;
     log::warn("the video ad network could not be initialised: {}", problem);
@@ -83,9 +85,12 @@ void VideoAdSdk::answer(const std::string& placement) {
 void VideoAdSdk::show(const std::string& placement, ShowOptions options) {
   world_.journal.call(detail::kVideo, "show", {{"placement", placement}});
   std::string why;
-  if (state_ != State::kReady) why = "not initialised";
-  else if (!is_ready(placement)) why = "placement not ready";
-  else if (world_.overlay.is_up()) why = "another advert is showing";
+  if (state_ != State::kReady)
+    why = "not initialised";
+  else if (!is_ready(placement))
+    why = "placement not ready";
+  else if (world_.overlay.is_up())
+    why = "another advert is showing";
   if (!why.empty()) {
     log::warn("the video ad network shows no '{}': {}", placement, why);
     deliver_result(placement, ShowResult::kFailed, why, std::move(options.result_callback));
@@ -100,9 +105,12 @@ void VideoAdSdk::show(const std::string& placement, ShowOptions options) {
   advert.length = world_.settings.length;
   world_.overlay.open(advert, [this, placement, callback = std::move(options.result_callback)](
                                   AdAction how, bool) mutable {
-    placements_[placement] = Placement::kEmpty;
     const ShowResult result = how == AdAction::kSkip ? ShowResult::kSkipped : ShowResult::kFinished;
     deliver_result(placement, result, "", std::move(callback));
+    // Like the real network, a placement that was shown fetches its next advert by
+    // itself; the game's own loads only start what was never loaded.
+    placements_[placement] = Placement::kLoading;
+    world_.schedule(world_.settings.latency, [this, placement] { answer(placement); });
   });
 }
 
@@ -116,8 +124,7 @@ void VideoAdSdk::deliver_result(const std::string& placement, ShowResult result,
     try {
       callback(result);
     } catch (const std::exception& e) {
-      log::error("the result handler of the video placement '{}' failed: {}", placement,
-                 e.what());
+      log::error("the result handler of the video placement '{}' failed: {}", placement, e.what());
     }
   });
 }

@@ -18,7 +18,8 @@ struct ShowOptions {
 };
 
 // The video ad network: a game id initialises it (after the network's latency), then
-// named placements are loaded and shown. A shown placement must be loaded again.
+// named placements are loaded and shown. A shown placement loads its next advert by
+// itself, ready again after the latency.
 class VideoAdSdk {
  public:
   static constexpr const char* kDefaultPlacement = "video";

@@ -167,8 +167,8 @@ void RPGTalk::ChooseAnswer(int choice) {
     return;
   }
   if (choice < 0 || choice >= static_cast<int>(line->choices.size())) {
-    log::warn("RPGTalk on '{}': question {} has no choice {}", game_object().path(),
-              line->question, choice);
+    log::warn("RPGTalk on '{}': question {} has no choice {}", game_object().path(), line->question,
+              choice);
     return;
   }
   const int question = line->question;

@@ -40,9 +40,10 @@ const Dictionary* Localization::dictionary_for(const std::string& code) {
   if (base != code)
     if (const auto* shared = library.find<Dictionary>(base)) return shared;
   if (reported_missing_.insert(code).second)
-    log::warn("localization: there is no dictionary for {} (assets/i18n/{}.json); its texts stay "
-              "as written",
-              code, code);
+    log::warn(
+        "localization: there is no dictionary for {} (assets/i18n/{}.json); its texts stay "
+        "as written",
+        code, code);
   return nullptr;
 }
 

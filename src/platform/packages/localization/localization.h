@@ -31,8 +31,7 @@ class Localization : public Subsystem {
 
   // `text` in language `to`, taking it as written in language `from`; a text that the
   // dictionaries do not know (or an unknown language) comes back unchanged.
-  std::string translate(const std::string& text, const std::string& from,
-                        const std::string& to);
+  std::string translate(const std::string& text, const std::string& from, const std::string& to);
 
   // The language the command line asked for, which a scenario's setting does not replace.
   void set_override(const std::string& code);

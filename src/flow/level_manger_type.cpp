@@ -1,0 +1,46 @@
+#include "flow/level_manger.h"
+#include "platform/data/type_builder.h"
+
+GALLOWS_REGISTER(Level_Manger) {
+  type.field("activeIndex", &Level_Manger::activeIndex)
+      .field("instance", &Level_Manger::instance)
+      .field("DayToActive", &Level_Manger::DayToActive)
+      .field("Level_Time", &Level_Manger::Level_Time)
+      .field("Puzzle", &Level_Manger::Puzzle)
+      .field("CheckPoint", &Level_Manger::CheckPoint)
+      .field("SkullPuzzlePanel", &Level_Manger::SkullPuzzlePanel)
+      .field("MuzicPuzzlePanel", &Level_Manger::MuzicPuzzlePanel)
+      .field("CircleRotatePanel", &Level_Manger::CircleRotatePanel)
+      .field("CircleRotatePanel2", &Level_Manger::CircleRotatePanel2)
+      .field("ChaniesPuzzlePanel", &Level_Manger::ChaniesPuzzlePanel)
+      .field("InbetweenPuzzelPanel", &Level_Manger::InbetweenPuzzelPanel)
+      .field("RandomNumberPanel", &Level_Manger::RandomNumberPanel)
+      .field("AssaianCreedPanel", &Level_Manger::AssaianCreedPanel)
+      .field("PuzzleName", &Level_Manger::PuzzleName)
+      .field("PlayerCharacter", &Level_Manger::PlayerCharacter)
+      .field("Level_9_Sub1", &Level_Manger::Level_9_Sub1)
+      .field("Total_level_time", &Level_Manger::Total_level_time)
+      .field("current_level_time", &Level_Manger::current_level_time)
+      .field("totalAvalibleloot", &Level_Manger::totalAvalibleloot)
+      .field("MainCamera", &Level_Manger::MainCamera)
+      .field("Levelfailed", &Level_Manger::Levelfailed)
+      .field("start_puzzle", &Level_Manger::start_puzzle)
+      .field("playerhealth", &Level_Manger::playerhealth)
+      .field("Player_dead", &Level_Manger::Player_dead)
+      .field("PuzzelFailed", &Level_Manger::PuzzelFailed)
+      .field("PuzzeleCompleteCheck", &Level_Manger::PuzzeleCompleteCheck)
+      .field("myLayer", &Level_Manger::myLayer)
+      .field("DefaultSkipLayer", &Level_Manger::DefaultSkipLayer);
+
+  type.action("OnPuzzuleComplete", &Level_Manger::OnPuzzuleComplete)
+      .action("OnPuzzleFailed", &Level_Manger::OnPuzzleFailed)
+      .action("TryAgain", &Level_Manger::TryAgain)
+      .action("ExitPuzzle", &Level_Manger::ExitPuzzle)
+      .action("OnRewardVideo", &Level_Manger::OnRewardVideo)
+      .action("skipBtnClikced", &Level_Manger::skipBtnClikced)
+      .action("OnSkipAfterRewardVideo", &Level_Manger::OnSkipAfterRewardVideo)
+      .action("PuzzlePanelOkay", &Level_Manger::PuzzlePanelOkay)
+      .action("StringCountOkay", &Level_Manger::StringCountOkay)
+      .action("LevelCheckOkay", &Level_Manger::LevelCheckOkay)
+      .action("ClockPuzzleCheckOkay", &Level_Manger::ClockPuzzleCheckOkay);
+}
