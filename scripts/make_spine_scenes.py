@@ -1,16 +1,35 @@
 #!/usr/bin/env python3
 """Writes the menu, gameplay and tutorial scenes (assets/scenes/MainMenu.json,
-GamePlay1.json, Tutorial.json) with every panel and button of the screen flow.
+GamePlay1.json, Tutorial.json) with every panel and button of the screen flow, the HUD
+(scene_parts/hud.py), the days of the gameplay scene (scene_parts/days.py) and the menu's
+timelines (scene_parts/menu_timelines.py), and the prefabs (assets/prefabs/) and timelines
+(assets/timelines/) they use.
 
 The scenes are long and regular (19 panels, 11 day buttons, 30 mission buttons), so they
 are written from the tables below rather than by hand. Run it from the repository root
-after changing a table:  python3 scripts/make_spine_scenes.py
+after changing a table, and after a component that the content names has landed (content
+whose component is not yet registered is left out, and listed at the end):
+    python3 scripts/make_spine_scenes.py
 """
 
 import json
 import pathlib
+import sys
 
-SCENES = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+
+from scene_parts import days, menu_timelines  # noqa: E402
+from scene_parts.registry import left_out, registered  # noqa: E402
+
+try:
+    from scene_parts import hud as hud_parts  # noqa: E402
+except ImportError:
+    hud_parts = None
+
+ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
+SCENES = ASSETS / "scenes"
+PREFABS = ASSETS / "prefabs"
+TIMELINES = ASSETS / "timelines"
 CANVAS = "Canvas"
 
 # --- colours ---------------------------------------------------------------------------
@@ -206,14 +225,25 @@ def mission_list():
     ], active=False)
 
 
+def first_level_skip():
+    """Skips the intro for a video: the first use unlocks day 1."""
+    here = path(LEVEL_SELECT, "BottomPanel", "FirstLevelSkipButton")
+    if not registered("LevelOneSkip"):
+        return button("FirstLevelSkipButton", "Skip the intro (video)", (0, 0), [],
+                      size=(420, 90))
+    skip = button("FirstLevelSkipButton", "Skip the intro (video)", (0, 0),
+                  [call(here, "FirstLevelSkip", component="LevelOneSkip")], size=(420, 90))
+    skip["components"].append({"type": "LevelOneSkip"})
+    return skip
+
+
 def level_select_panel():
     bottom = obj("BottomPanel", [rect((0, -480), (1920, 120)),
                                  {"type": "Image", "fields": {"color": DIM_BG}}], [
         button("BackButton", "Back", (-760, 0), [gui("MainMenu")], size=(300, 90)),
         text("CoinsLabel", "Coins", (560, 0), (200, 80), font=36, align="MiddleRight"),
         text("TotalCash", "0", (760, 0), (200, 80), font=40, align="MiddleLeft"),
-        # Skipping the first day is offered by the level-one skip, not yet in this build.
-        button("FirstLevelSkipButton", "Skip day 1 (video)", (0, 0), [], size=(420, 90)),
+        first_level_skip(),
     ])
     return panel("LevelSelectPanel", [day_list(), mission_list(), bottom])
 
@@ -297,7 +327,7 @@ def menu_scene():
     }
     toggles = {"soundOnbtn": path(SETTINGS, "SoundOn"), "soundOff": path(SETTINGS, "SoundOff"),
                "MusicONbtn": path(SETTINGS, "MusicOn"), "MusicOff": path(SETTINGS, "MusicOff")}
-    return {"name": "MainMenu", "buildIndex": 0, "objects": [
+    scene = {"name": "MainMenu", "buildIndex": 0, "objects": [
         obj("FirebaseAnalytics", [{"type": "FirebaseAnalyticsScript"}]),
         obj("UnityAnalytics", [{"type": "UnityAnalyticsEvents"}]),
         ads_manager(),
@@ -305,6 +335,7 @@ def menu_scene():
         sound_manager("music_menu", toggles),
         canvas_root(panels, [], fields),
     ]}
+    return menu_timelines.install(scene)
 
 
 # --- adverts ---------------------------------------------------------------------------
@@ -493,30 +524,26 @@ def level_scene(name, index, tutorial):
             button("OkButton", "OK", (0, -220), [gui("DescriptionOff")]),
         ], color=DIM_BG),
     ]
-    level = obj("Level", children=[
-        obj("Ground", [], []),
-    ] + ([obj("Day0", children=[intro_timeline()])] if not tutorial else []))
-    return {"name": name, "buildIndex": index, "objects": [
+    level = obj("Level", children=[obj("Ground", [], [])])
+    # The player's capsule is what the trigger volumes of the missions feel.
+    player = {"name": "Player", "tag": "Player", "transform": {"position": [0, 0, 0]},
+              "components": [{"type": "Health", "fields": {"currentHealth": 300,
+                                                            "maxHealth": 300}},
+                             {"type": "CapsuleCollider", "fields": {
+                                 "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]}}]}
+    scene = {"name": name, "buildIndex": index, "objects": [
         main_camera(),
-        {"name": "Player", "tag": "Player", "transform": {"position": [0, 0, 0]},
-         "components": [{"type": "Health", "fields": {"currentHealth": 300, "maxHealth": 300}}]},
+        player,
         sound_manager("music_level"),
         level,
         canvas_root(panels, extra, fields),
     ]}
-
-
-def intro_timeline():
-    # The intro's own timeline comes with the cutscenes; until then its canvas offers the
-    # way out of the intro.
-    return obj("IntroTimeline", [{"type": "PlayableDirector", "fields": {"playOnAwake": False}}], [
-        obj("IntroCanvas", [{"type": "Canvas", "fields": {"referenceResolution": [1920, 1080],
-                                                           "sortingOrder": 1}}], [
-            text("Caption", "The prison bus reaches the gate.", (0, -380), (1400, 80), font=40),
-            button("SkipIntroButton", "Skip intro", (760, -460), [gui("IntroLevel")],
-                   size=(300, 90)),
-        ]),
-    ], tag="Introlevel1")
+    if hud_parts:
+        hud_parts.install(scene, tutorial=tutorial,
+                          conversation=None if tutorial else "Day1YardTalk")
+    if not tutorial:
+        days.install(scene)
+    return scene
 
 
 def dump(value, level=0, width=100):
@@ -532,16 +559,30 @@ def dump(value, level=0, width=100):
     return "{\n" + ",\n".join(items) + "}"
 
 
-def write(scene):
-    target = SCENES / f"{scene['name']}.json"
-    target.write_text(dump(scene) + "\n")
+def write_json(target, value):
+    target.parent.mkdir(parents=True, exist_ok=True)
+    target.write_text(dump(value) + "\n")
     print(f"wrote {target}")
+
+
+def write(scene):
+    write_json(SCENES / f"{scene['name']}.json", scene)
 
 
 def main():
     write(menu_scene())
     write(level_scene("GamePlay1", 1, tutorial=False))
     write(level_scene("Tutorial", 2, tutorial=True))
+    for name, prefab in days.prefabs().items():
+        write_json(PREFABS / f"{name}.json", prefab)
+    timelines = {**days.timelines(), **menu_timelines.timelines()}
+    for name, timeline in timelines.items():
+        write_json(TIMELINES / f"{name}.json", timeline)
+    if hud_parts is None:
+        print("scene_parts/hud.py is missing: the level scenes have the plain HUD")
+    missing = left_out()
+    if missing:
+        print("left out until their components are registered: " + ", ".join(missing))
 
 
 if __name__ == "__main__":

@@ -12,6 +12,8 @@
 #include "app/automation/scenario_runner.h"
 #include "app/demo/narrated_demo.h"
 #include "app/demo/session_demo.h"
+#include "app/front/front_end.h"
+#include "app/front/offscreen/screenshot.h"
 #include "app/paths.h"
 #include "app/validate_command.h"
 #include "platform/core/engine.h"
@@ -122,6 +124,9 @@ int run_command_line(int argc, char** argv) {
   validate->add_option("files", settings.validate_files, "Scene or prefab files");
   validate->fallthrough();
 
+  front::FrontOptions front;
+  front::add_front_options(app, front);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -136,14 +141,28 @@ int run_command_line(int argc, char** argv) {
   }
 
   open_log(settings.data_dir);
+  DemoOptions demo{settings.assets_dir, settings.data_dir, std::nullopt};
+  if (settings.seed_given) demo.seed = settings.seed;
+  auto run_demo = [&] {
+    return settings.demo == "engine" ? run_narrated_demo(demo) : run_session_demo(demo);
+  };
+  front.assets_dir = settings.assets_dir;
+  front.data_dir = settings.data_dir;
+  front.scenario = settings.scenario;
+  if (settings.seed_given) front.seed = settings.seed;
+  front.prepare = [&settings](Engine& engine) { prepare_engine(engine, settings); };
+
   int status = 0;
-  if (!settings.scenario.empty()) {
-    // There is no window front end yet: a scenario always runs headless.
+  if (!front.screenshot.empty()) {
+    status = front::run_screenshot(front);
+  } else if (!settings.scenario.empty()) {
+    // A scenario always runs headless, with or without --headless.
     status = run_scenario_file(settings);
+  } else if (settings.headless) {
+    status = run_demo();
   } else {
-    DemoOptions demo{settings.assets_dir, settings.data_dir, std::nullopt};
-    if (settings.seed_given) demo.seed = settings.seed;
-    status = settings.demo == "engine" ? run_narrated_demo(demo) : run_session_demo(demo);
+    // The play command: a window, or the narrated demo where there is no display.
+    status = front::run_play(front, run_demo);
   }
   log::close_file();
   return status;

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ struct CheckCase {
   bool frame_active;
   std::vector<std::string> banner_calls;
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os) {
+  *os << "enAbleBanner " << c.enAbleBanner << ", banner " << c.banner;
+}
 
 class CheckBanner : public BannerLayout, public ::testing::WithParamInterface<CheckCase> {};
 

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ struct InterstitialCase {
   const char* shows;  // "" for nothing
 };
 
+void PrintTo(const InterstitialCase& c, std::ostream* os) {
+  *os << "network " << static_cast<int>(c.network) << ", video ready " << c.video_ready
+      << ", interstitial loaded " << c.interstitial_loaded;
+}
+
 class InterstitialChoice : public AdsManagerShow,
                            public ::testing::WithParamInterface<InterstitialCase> {};
 
@@ -67,6 +73,11 @@ struct RewardedCase {
   const char* shows;
 };
 
+void PrintTo(const RewardedCase& c, std::ostream* os) {
+  *os << "network " << static_cast<int>(c.network) << ", video ready " << c.video_ready
+      << ", primary loaded " << c.primary_loaded;
+}
+
 class RewardedChoice : public AdsManagerShow, public ::testing::WithParamInterface<RewardedCase> {};
 
 TEST_P(RewardedChoice, ShowsFromTheNetworkTheChoiceNames) {
@@ -95,6 +106,10 @@ struct HandOverCase {
   int level_skips;
   int menu_timelines;
 };
+
+void PrintTo(const HandOverCase& c, std::ostream* os) {
+  *os << "videoState \"" << c.video_state << "\"";
+}
 
 class VideoHandOver : public AdsManagerShow, public ::testing::WithParamInterface<HandOverCase> {};
 

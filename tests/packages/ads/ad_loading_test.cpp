@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ struct LoadCase {
   const char* unit;
   const char* message;  // nullptr: it fills
 };
+
+void PrintTo(const LoadCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LoadOutcome : public AdTest, public ::testing::WithParamInterface<LoadCase> {};
 

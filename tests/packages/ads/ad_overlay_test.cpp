@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,10 @@ struct EndingCase {
   bool reward_after_close;
   std::vector<std::string> heard;
 };
+
+void PrintTo(const EndingCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PrimaryEnding : public AdOverlay, public ::testing::WithParamInterface<EndingCase> {};
 

@@ -1,0 +1,507 @@
+"""The days of "GamePlay1" (../shared/LEVELS.md): the level manager with the nine puzzle
+roots and the skip button's no-video panels, the intro level (day 0) with its timeline,
+day 1 in the outer yard with its three missions, and the days 2 to 10 (empty for now).
+
+`install(scene)` puts them into the level scene that make_spine_scenes.py builds, after
+hud.install has put the HUD in. The shared pieces of a mission (checkpoint, major hint,
+hint update, guard note, finish point, location name) are prefab instances; `prefabs()`
+gives those prefab files.
+
+World space: Y up, +Z forward. Day 1's three missions lie side by side, each a corridor
+along +Z from its spawn point (mission 1 at x = 0, mission 2 at x = 30, mission 3 at
+x = 60), so a player walking a mission crosses every volume in it.
+"""
+
+from scene_parts import hud
+from scene_parts.registry import registered
+
+CANVAS = "Canvas"
+LEVEL = "Level"
+MANAGER = "Level/LevelManager"
+OVERLAY = "PuzzleOverlay"
+SWITCHERS = "Level/PanelSwitchers"
+CAMERA_RIG = hud.CAMERA_RIG
+
+PUZZLE_LAYER = 8  # the 2D puzzles: the only layer the main camera draws while one is open
+PLAY_MASK = -1 & ~(1 << PUZZLE_LAYER)  # every layer but the puzzles' (as a 32-bit int)
+PUZZLE_MASK = 1 << PUZZLE_LAYER
+
+WHITE = [1, 1, 1, 1]
+DIM_BG = [0.0, 0.0, 0.0, 0.6]
+PANEL_BG = [0.05, 0.06, 0.08, 0.92]
+BUTTON = [0.22, 0.24, 0.28, 1]
+BUTTON_GO = [0.16, 0.45, 0.22, 1]
+
+# The puzzle list of LEVELS.md, in the level manager's order: door number, kind, root tag
+# (the tag picks the skip button's no-video panel; the final word has none).
+PUZZLES = [
+    (1, "SkullRings", "4SkullPuzzle"),
+    (2, "SketchIt", "MusicPuzzel"),
+    (3, "NumberStop", "RandomNumberPuzzle"),
+    (4, "PinForward", "AssaianCreedPuzzle"),
+    (5, "MixReactor", "4inbetweenPuzzel"),
+    (6, "LetterRings", "ChinessLanguagePuzzel"),
+    (7, "CircleDodge", "CircleRotatingPuzzel"),
+    (8, "MixReactorHard", "4inbetweenPuzzel"),
+    (9, "FinalWord", None),
+]
+
+# The skip button's no-video panels: the level manager's field and the okay action that
+# lets that kind of puzzle count down again.
+NO_VIDEO_PANELS = [
+    ("SkullPuzzlePanel", "PuzzlePanelOkay"),
+    ("MuzicPuzzlePanel", "PuzzlePanelOkay"),
+    ("CircleRotatePanel", "LevelCheckOkay"),
+    ("CircleRotatePanel2", "LevelCheckOkay"),
+    ("ChaniesPuzzlePanel", "PuzzlePanelOkay"),
+    ("InbetweenPuzzelPanel", "ClockPuzzleCheckOkay"),
+    ("RandomNumberPanel", "StringCountOkay"),
+    ("AssaianCreedPanel", "LevelCheckOkay"),
+]
+
+# Seconds by sub-level: the intro (0) and then three missions a day, a little longer each
+# day.
+LEVEL_TIME = [600] + [300 + 15 * ((sub_level - 1) // 3) for sub_level in range(1, 31)]
+
+INTRO_TIMELINE = "IntroArrival"
+INTRO_LENGTH = 12.5
+INTRO_CAPTIONS = [
+    "Day 0. The prison bus reaches the gate.",
+    "Inside sits agent Dario Kessun, caught breaking into the prison.",
+    "The sentence: death by hanging, in ten days.",
+]
+
+DAY1_MISSIONS = [  # the lines dictionaries in assets/i18n/ translate
+    "Reach the gate house without being seen.",
+    "Loot the yard chests and find the guard's note.",
+    "Open the locked door by solving the skull rings.",
+]
+
+DOOR1_HINTS = [  # what the hint panel says before the first locked door
+    "Skull Rector Puzzel , Puzzels are always difficult to solve but every puzzel has a loop "
+    "hole , Matching the patteren might help you to get through , Name of Puzzel Skull Rector "
+    "gives Us hint , May be we need to match the skulls",
+    "Go beind the back of the Guards , Lock On the Target , Go slowly and Slit their throat",
+    "Fight with the guards by locking on them , This will make you face towards the Guards and "
+    "Can kill them in One blow.",
+]
+
+YARD_HINTS = [
+    "Loot is Avalible Around You in the Boxes,Find them Dont Miss The Coins,These coins will "
+    "help You Later",
+    "Go beind the back of the Guards , Lock On the Target , Go slowly and Slit their throat",
+    "The Security Camera Controll Panel Are on the Light Towers , Get On the Light Tower and "
+    "switch of the camera First Then proceed Further",
+]
+
+
+# --- building blocks ---------------------------------------------------------------------
+def path(*names):
+    return "/".join(names)
+
+
+def obj(name, components=(), children=(), active=True, tag=None, position=None,
+        euler=None, scale=None, layer=None):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if layer is not None:
+        o["layer"] = layer
+    if not active:
+        o["active"] = False
+    transform = {}
+    if position is not None:
+        transform["position"] = list(position)
+    if euler is not None:
+        transform["eulerAngles"] = list(euler)
+    if scale is not None:
+        transform["scale"] = list(scale)
+    if transform:
+        o["transform"] = transform
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def call(target, component, action, *args):
+    binding = {"target": target, "component": component, "action": action}
+    if args:
+        binding["args"] = list(args)
+    return binding
+
+
+def rect(pos=(0, 0), size=(100, 100)):
+    return {"type": "RectTransform", "fields": {
+        "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+        "anchoredPosition": list(pos), "sizeDelta": list(size)}}
+
+
+def stretch():
+    return {"type": "RectTransform", "fields": {
+        "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
+
+
+def text(name, content, pos=(0, 0), size=(800, 80), font=40, active=True):
+    return obj(name, [rect(pos, size), {"type": "Text", "fields": {
+        "text": content, "fontSize": font, "alignment": "MiddleCenter", "color": WHITE,
+        "raycastTarget": False}}], active=active)
+
+
+def button(name, label, pos, on_click, size=(360, 90), color=BUTTON, font=32, extra=()):
+    label_obj = obj("Label", [stretch(), {"type": "Text", "fields": {
+        "text": label, "fontSize": font, "alignment": "MiddleCenter", "raycastTarget": False}}])
+    return obj(name, [rect(pos, size), {"type": "Image", "fields": {"color": color}},
+                      {"type": "Button", "fields": {"onClick": list(on_click)}}] + list(extra),
+               [label_obj])
+
+
+def canvas(name, children, sorting_order, active=True):
+    return obj(name, [{"type": "Canvas", "fields": {
+        "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5,
+        "sortingOrder": sorting_order}}], children, active=active)
+
+
+def block(name, position, size, solid=True, mesh="Box", active=True):
+    """Placeholder geometry: a mesh of `size`, solid unless told otherwise."""
+    components = [{"type": "MeshRenderer", "fields": {"mesh": mesh}}]
+    if solid:
+        components.append({"type": "BoxCollider"})
+    return obj(name, components, position=position, scale=size, active=active)
+
+
+def marker(name, position, euler=(0, 0, 0)):
+    return obj(name, position=position, euler=euler)
+
+
+def volume(prefab, name, position, size, fields=None, component=None):
+    """A prefab instance of one of the shared trigger volumes, sized for where it stands."""
+    overrides = [{"target": ".:BoxCollider", "fields": {"size": list(size)}}]
+    if fields:
+        overrides.append({"target": f".:{component}", "fields": fields})
+    return {"prefab": prefab, "name": name, "transform": {"position": list(position)},
+            "overrides": overrides}
+
+
+def corridor(x, length, width=8):
+    """The walls and floor strip of a mission's way along +Z from z = -2."""
+    half = width / 2
+    middle = length / 2 - 2
+    return [
+        block("WallLeft", (x - half - 0.25, 1.5, middle), (0.5, 3, length)),
+        block("WallRight", (x + half + 0.25, 1.5, middle), (0.5, 3, length)),
+        block("Path", (x, -0.45, middle), (width, 0.1, length), solid=False, mesh="Plane"),
+    ]
+
+
+# --- the shared pieces: prefabs ---------------------------------------------------------
+def _with_marker(root, mesh, size, height=0.05):
+    root.pop("transform", None)
+    root.setdefault("children", []).append(
+        {"name": "Marker", "transform": {"position": [0, -1.2 + height, 0],
+                                         "scale": list(size)},
+         "components": [{"type": "MeshRenderer", "fields": {"mesh": mesh}}]})
+    return root
+
+
+def _trigger_root(name, components):
+    return {"name": name, "components": [
+        {"type": "BoxCollider", "fields": {"size": list(hud.TRIGGER_SIZE), "isTrigger": True}}]
+        + list(components)}
+
+
+def prefabs():
+    """The prefab files of the shared mission pieces, by name. A piece whose component is
+    not yet in the build is a plain trigger volume until the script is run again."""
+    pieces = {
+        "Checkpoint": _with_marker(hud.checkpoint("Checkpoint", (0, 0, 0)), "Cylinder",
+                                   (1.5, 0.05, 1.5)),
+        "MajorHint": _with_marker(hud.major_hint("MajorHint", (0, 0, 0)), "Cylinder",
+                                  (1, 0.05, 1)),
+        "HintUpdate": hud.hint_update("HintUpdate", (0, 0, 0), ("", "", "")),
+        "GuardNote": _with_marker(hud.guard_note("GuardNote", (0, 0, 0)), "Quad",
+                                  (0.4, 0.5, 1), height=0.3),
+        "FinishPoint": _with_marker(_trigger_root("FinishPoint", [{"type": "FinishPoint"}]),
+                                    "Cylinder", (2.5, 0.05, 2.5)),
+        "LocationName": _trigger_root(
+            "LocationName", [{"type": "LocationCheck"}] if registered("LocationCheck") else []),
+    }
+    pieces["HintUpdate"].pop("transform", None)
+    return {name: {"prefab": name, "root": root} for name, root in pieces.items()}
+
+
+# --- the level manager -------------------------------------------------------------------
+def _puzzle_root(door, kind, tag):
+    name = f"Puzzle{door}_{kind}"
+    # Shown with the open puzzle, over its own layer; the puzzle's pieces come with it.
+    skip = canvas("PuzzleCanvas", [
+        text("Title", f"Lock {door}", (0, 460), (800, 80), font=44),
+        button("SkipButton", "Skip (watch a video)", (700, -460),
+               [call(MANAGER, "Level_Manger", "skipBtnClikced")], size=(420, 90)),
+    ], sorting_order=1)
+    return obj(name, children=[skip], active=False, tag=tag, layer=PUZZLE_LAYER)
+
+
+def _no_video_panel(field, okay):
+    here = path(OVERLAY, field)
+    return obj(field, [stretch(), {"type": "Image", "fields": {"color": DIM_BG}},
+                       {"type": "UiActiveCheck"}], [
+        text("Line", "No video is ready just now. The lock's timer waits while you read this.",
+             (0, 80), (1300, 160), font=40),
+        button("OkButton", "OK", (0, -120),
+               [call(MANAGER, "Level_Manger", okay), call(here, "UiActiveCheck", "setactivefalse")],
+               color=BUTTON_GO),
+    ], active=False)
+
+
+def puzzle_overlay():
+    """The canvas over the HUD (which is see-through while a puzzle is open) that holds the
+    no-video panels."""
+    return canvas(OVERLAY, [_no_video_panel(field, okay) for field, okay in NO_VIDEO_PANELS],
+                  sorting_order=2)
+
+
+def level_manager(checkpoints):
+    fields = {
+        "DayToActive": [path(LEVEL, f"Day{day}") for day in range(11)],
+        "Level_Time": LEVEL_TIME,
+        "Puzzle": [path(MANAGER, f"Puzzle{door}_{kind}") for door, kind, _ in PUZZLES],
+        "CheckPoint": checkpoints,
+        "PuzzleName": "",
+        "Level_9_Sub1": path(LEVEL, "Day8", "ControlRoomLights"),
+        "totalAvalibleloot": sum(amount for _, _, amount in CHESTS),
+        "myLayer": PLAY_MASK,
+        "DefaultSkipLayer": PUZZLE_MASK,
+    }
+    fields.update({field: path(OVERLAY, field) for field, _ in NO_VIDEO_PANELS})
+    return obj("LevelManager", [{"type": "Level_Manger", "fields": fields}],
+               [_puzzle_root(*p) for p in PUZZLES])
+
+
+def panel_switchers():
+    """The panel switcher the mission triggers open panels with (the conversation, the
+    camera views, the prisoner records) and one for the camera rig that goes with the
+    views. The main switcher comes last, so it is the one `AllPanels.instance` names."""
+    return obj("PanelSwitchers", children=[
+        obj("CameraRigSwitcher", [{"type": "AllPanels", "fields": {"panel": [CAMERA_RIG]}}]),
+        obj("PanelSwitcher", [{"type": "AllPanels", "fields": {"panel": [
+            path(CANVAS, "ConversationPanel"), path(CANVAS, hud.CAMERA_VIEW),
+            path(CANVAS, hud.RECORDS)]}}]),
+    ])
+
+
+# --- day 0: the intro ----------------------------------------------------------------------
+def intro_timeline():
+    """The timeline of the arrival: the intro camera, the bus and three captions, ending
+    in the flow manager's IntroLevel. It plays as day 0 comes on."""
+    captions = [text(f"Caption{i}", line, (0, -380), (1500, 90), font=40, active=False)
+                for i, line in enumerate(INTRO_CAPTIONS)]
+    return obj("IntroTimeline", [{"type": "PlayableDirector", "fields": {
+        "playableAsset": INTRO_TIMELINE, "playOnAwake": True, "wrapMode": "Hold",
+        "bindings": [CANVAS]}}], [
+        obj("IntroCamera", [{"type": "Camera", "fields": {"depth": 2, "fieldOfView": 50}}],
+            active=False, position=(8, 3, -12), euler=(8, -30, 0)),
+        block("PrisonBus", (0, 1.5, -6), (2.5, 3, 9), solid=False, active=False),
+        block("Gate", (0, 2.5, 6), (8, 5, 0.5), solid=False),
+        canvas("IntroCanvas", captions + [
+            button("SkipIntroButton", "Skip intro", (760, -460),
+                   [call(CANVAS, "Guimanager", "IntroLevel")], size=(300, 90)),
+        ], sorting_order=1),
+    ], tag="Introlevel1")
+
+
+def intro_timeline_asset():
+    tracks = [{"target": "IntroCamera", "start": 0, "end": INTRO_LENGTH},
+              {"target": "PrisonBus", "start": 0, "end": 8}]
+    for i in range(len(INTRO_CAPTIONS)):
+        tracks.append({"target": f"IntroCanvas/Caption{i}", "start": 4 * i, "end": 4 * i + 4})
+    return {"duration": INTRO_LENGTH, "activationTracks": tracks,
+            "signals": [{"time": 12.0, "target": {"binding": 0}, "component": "Guimanager",
+                         "action": "IntroLevel"}]}
+
+
+def day0():
+    # The intro has no missions to play; its three slots exist so that whatever sub-level
+    # is stored has a slot, and the objective of slot 2 (sub-level 0) is its line.
+    slots = [obj(f"Arrival{i}") for i in range(3)]
+    stops = [marker(f"BusStop{i}", (2 * i - 2, 0, -2)) for i in range(3)]
+    lines = ["Watch the bus reach the gate.", "Hear the sentence at the gate.",
+             "Watch the prison bus bring Dario Kessun in."]
+    return obj("Day0", [{"type": "SubLevelMissionManager", "fields": {
+        "Sublevels": [path(LEVEL, "Day0", s["name"]) for s in slots],
+        "PlayerSpawnPoint": [path(LEVEL, "Day0", s["name"]) for s in stops],
+        "LevelCompleteFailDescription": lines}}],
+        slots + stops + [intro_timeline()])
+
+
+# --- day 1: the outer yard -------------------------------------------------------------
+CHESTS = [("Chest1", (26, 0.5, 12), 50), ("Chest2", (34, 0.5, 18), 75),
+          ("Chest3", (26, 0.5, 28), 100)]
+
+
+def _chest(name, position, amount):
+    components = [{"type": "MeshRenderer", "fields": {"mesh": "Box"}}, {"type": "BoxCollider"}]
+    if registered("Chest_box_loot_Collection"):
+        components.append({"type": "Chest_box_loot_Collection", "fields": {"lootamount": amount}})
+    return obj(name, components, position=position, scale=(1.2, 1, 0.8))
+
+
+def mission1():
+    """Reach the gate house unseen: a note, a checkpoint, a major hint and the hints for
+    the yard on the way up the corridor, the gate house door at its end."""
+    return obj("Mission1", children=corridor(0, 66) + [
+        marker("Spawn", (0, 0, 0)),
+        volume("LocationName", "Outer yard", (0, 1.25, 3), (8, 2.5, 4)),
+        volume("GuardNote", "GuardNote", (0, 1, 10), (8, 2, 1.5)),
+        volume("Checkpoint", "YardCheckpoint", (0, 1.25, 20), (8, 2.5, 3)),
+        volume("MajorHint", "Keep close to the left wall", (0, 1.25, 30), (8, 2.5, 3)),
+        volume("HintUpdate", "YardHints", (0, 1.25, 40), (8, 2.5, 3),
+               dict(zip(("Hint1", "Hint2", "Hint3"), YARD_HINTS)), "hintUpdateTrigger"),
+        volume("FinishPoint", "GateHouseDoor", (0, 1.25, 56), (8, 2.5, 4)),
+        block("GateHouse", (0, 2, 63), (10, 4, 6)),
+    ])
+
+
+def _yard_actions():
+    """Until the mission triggers that open panels are in the build, the stores' fence
+    and guard hut offer their panels from buttons of their own."""
+    rig = path(SWITCHERS, "CameraRigSwitcher")
+    switcher = path(SWITCHERS, "PanelSwitcher")
+    return canvas("YardActions", [
+        button("TalkButton", "Talk to the prisoner", (-700, -300),
+               [call(CANVAS, "Guimanager", "DialogeSystem")], size=(420, 80)),
+        button("CamerasButton", "Guard hut: cameras", (-700, -390),
+               [call(rig, "AllPanels", "Show_A_APanel", 0),
+                call(switcher, "AllPanels", "Show_A_APanel", 1)], size=(420, 80)),
+        button("RecordsButton", "Guard hut: records", (-700, -480),
+               [call(switcher, "AllPanels", "Show_A_APanel", 2)], size=(420, 80)),
+    ], sorting_order=1)
+
+
+def _panel_volume(name, position, size, panel_id):
+    return obj(name, [{"type": "BoxCollider", "fields": {"size": list(size), "isTrigger": True}},
+                      {"type": "PlayerTrigerPanel", "fields": {"id": panel_id}}],
+               position=position)
+
+
+def mission2():
+    """Loot the yard stores and find the note a guard dropped; a prisoner talks through the
+    fence, and the guard hut has the camera views and the prisoner records."""
+    children = corridor(30, 50) + [
+        marker("Spawn", (30, 0, 0)),
+        volume("LocationName", "Yard stores", (30, 1.25, 3), (8, 2.5, 4)),
+        volume("Checkpoint", "StoresCheckpoint", (30, 1.25, 8), (8, 2.5, 2)),
+    ] + [_chest(*c) for c in CHESTS] + [
+        volume("GuardNote", "DroppedNote", (30, 1, 22), (8, 2, 1.5)),
+        block("Fence", (33.9, 1.5, 12), (0.2, 3, 8), solid=False),
+        block("Prisoner", (33.5, 0.9, 12), (0.6, 1.8, 0.6), solid=False, mesh="Capsule"),
+        block("GuardHut", (30, 1.5, 36), (6, 3, 4), solid=False),
+        hud.choice_log(),
+        volume("FinishPoint", "StoresExit", (30, 1.25, 44), (8, 2.5, 3)),
+    ]
+    if registered("PlayerTrigerPanel"):
+        children += [_panel_volume("FenceTalk", (31.5, 1.25, 12), (3, 2.5, 4), 0),
+                     _panel_volume("HutMonitors", (28.5, 1.25, 33), (3, 2.5, 2), 1),
+                     _panel_volume("HutRecords", (31.5, 1.25, 33), (3, 2.5, 2), 2)]
+    else:
+        children.append(_yard_actions())
+    return obj("Mission2", children=children)
+
+
+def _local_door():
+    """Door 1, "LocalDoor": its trigger is named with the door's puzzle number."""
+    trigger_components = [{"type": "BoxCollider", "fields": {"size": [4, 2.5, 3],
+                                                            "isTrigger": True}}]
+    if registered("Door_unlock_moniter"):
+        trigger_components.append({"type": "Door_unlock_moniter", "fields": {
+            "LookAtcamera": path(LEVEL, "Day1", "Mission3", "DoorCamera1"),
+            "DoormoveUnlock": path(LEVEL, "Day1", "Mission3", "LocalDoor1", "Handle")}})
+    handle_components = [{"type": "MeshRenderer", "fields": {"mesh": "Box"}}]
+    if registered("Doorunlock"):
+        handle_components += [{"type": "Animation"}, {"type": "Doorunlock", "fields": {
+            "doorStandPoint": path(LEVEL, "Day1", "Mission3", "DoorStandPoint")}}]
+    return [
+        obj("1", trigger_components, tag="LocalDoor", position=(60, 1.25, 22)),
+        obj("DoorCamera1", [{"type": "Camera", "fields": {"depth": 1, "fieldOfView": 40}}],
+            active=False, position=(63, 2.5, 19), euler=(5, -40, 0)),
+        obj("LocalDoor1", [{"type": "MeshRenderer", "fields": {"mesh": "Box"}},
+                           {"type": "BoxCollider"}],
+            [obj("Handle", handle_components, position=(0.35, 0, -0.6),
+                 scale=(0.05, 0.05, 0.5))],
+            position=(60, 1.5, 25), scale=(4, 3, 0.3)),
+        block("DoorStandPoint", (60, 0.02, 22), (1.2, 0.02, 1.2), solid=False, mesh="Cylinder"),
+    ]
+
+
+def mission3():
+    """Open the local door: a checkpoint and the skull-ring hints before the door, the
+    inner yard behind it."""
+    return obj("Mission3", children=corridor(60, 40) + [
+        marker("Spawn", (60, 0, 0)),
+        volume("LocationName", "Gate house", (60, 1.25, 3), (8, 2.5, 4)),
+        volume("Checkpoint", "DoorCheckpoint", (60, 1.25, 10), (8, 2.5, 3)),
+        volume("HintUpdate", "LocalDoorHints", (60, 1.25, 16), (8, 2.5, 3),
+               dict(zip(("Hint1", "Hint2", "Hint3"), DOOR1_HINTS)), "hintUpdateTrigger"),
+    ] + _local_door() + [
+        volume("FinishPoint", "InnerYard", (60, 1.25, 32), (8, 2.5, 3)),
+    ])
+
+
+def day1():
+    missions = [mission1(), mission2(), mission3()]
+    here = path(LEVEL, "Day1")
+    return obj("Day1", [{"type": "SubLevelMissionManager", "fields": {
+        "Sublevels": [path(here, m["name"]) for m in missions],
+        "PlayerSpawnPoint": [path(here, m["name"], "Spawn") for m in missions],
+        "LevelCompleteFailDescription": DAY1_MISSIONS}}], missions, active=False)
+
+
+DAY1_CHECKPOINTS = [path(LEVEL, "Day1", "Mission1", "YardCheckpoint"),
+                    path(LEVEL, "Day1", "Mission2", "StoresCheckpoint"),
+                    path(LEVEL, "Day1", "Mission3", "DoorCheckpoint")]
+
+
+def later_day(day):
+    children = []
+    if day == 8:
+        # The control room lights up once its puzzle is solved (sub-level 22).
+        children.append(obj("ControlRoomLights", [{"type": "Light", "fields": {
+            "type": "Point", "intensity": 2, "range": 12}}], active=False,
+            position=(0, 4, 0)))
+    return obj(f"Day{day}", children=children, active=False)
+
+
+def cutscenes():
+    """The level's timeline manager with its two stealth-kill cutscenes (their timelines
+    come with the guards)."""
+    if not registered("TimelineManager"):
+        return None
+    shots = [obj(name, [{"type": "PlayableDirector", "fields": {"playOnAwake": False}}])
+             for name in ("NeckBreakUnarmed", "NeckBreakArmed")]
+    return obj("Cutscenes", [{"type": "TimelineManager", "fields": {
+        "TimelineNeckBreakGameObject": "Cutscenes/NeckBreakUnarmed",
+        "TimelineNeckBreak1GameObject": "Cutscenes/NeckBreakArmed"}}], shots)
+
+
+def install(scene):
+    """Replaces the level scene's "Level" root with the days and adds the puzzle overlay
+    and the cutscenes."""
+    level = obj(LEVEL, children=[
+        level_manager(DAY1_CHECKPOINTS),
+        panel_switchers(),
+        block("Ground", (30, -0.5, 30), (140, 1, 140)),
+        day0(), day1(),
+    ] + [later_day(day) for day in range(2, 11)])
+    roots = scene["objects"]
+    roots[:] = [level if o.get("name") == LEVEL else o for o in roots]
+    roots.append(puzzle_overlay())
+    extra = cutscenes()
+    if extra:
+        roots.append(extra)
+    return scene
+
+
+def timelines():
+    """The timeline assets of the days, by name."""
+    return {INTRO_TIMELINE: intro_timeline_asset()}

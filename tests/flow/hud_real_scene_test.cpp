@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "flow/real_scenes_fixture.h"
+#include "flow/sub_level_mission_manager.h"
+
+namespace gallows::testing {
+namespace {
+
+const std::string kHud = "Canvas/HudPanel/";
+
+// Day 1's first mission of the shipped gameplay scene, played through clicks on the HUD.
+class HudRealSceneTest : public RealScenesTest {
+ protected:
+  void SetUp() override {
+    launch();
+    engine->prefs().set_int("TutorialDone", 1);
+    engine->prefs().set_int("CurrentLevel", 1);
+    engine->prefs().set_int("CurrentSubLevel", 1);
+    ASSERT_TRUE(engine->scenes().load("GamePlay1"));
+    frames(2);
+  }
+  bool shown(const std::string& path) const { return engine->find_path(path)->active_self(); }
+};
+
+TEST_F(HudRealSceneTest, HintsAreBoughtPagedAndOfferedWhenTooDear) {
+  engine->prefs().set_int("TotalCoin", 51);
+  click(kHud + "HintsButton");
+  EXPECT_TRUE(shown("Canvas/HintPanel"));
+  EXPECT_EQ(pref("TotalCoin"), 1);
+  for (int i = 0; i < 3; ++i) click("Canvas/HintPanel/NextButton");
+  EXPECT_EQ(gui().currentHIntINdex, 2);
+  EXPECT_TRUE(shown("Canvas/HintPanel/Page2"));
+  EXPECT_FALSE(shown("Canvas/HintPanel/Page0"));
+  click("Canvas/HintPanel/CloseButton");
+  EXPECT_FALSE(shown("Canvas/HintPanel"));
+
+  click(kHud + "HintsButton");
+  EXPECT_FALSE(shown("Canvas/HintPanel"));
+  ASSERT_TRUE(shown("Canvas/HintReward"));
+  click("Canvas/HintReward/TakeButton");
+  EXPECT_FALSE(shown("Canvas/HintReward"));
+  EXPECT_EQ(pref("TotalCoin"), 101);
+}
+
+TEST_F(HudRealSceneTest, TheBribeOnTheFailedPanelBringsThePlayerBackToTheMissionStart) {
+  engine->prefs().set_int("TotalCoin", 650);
+  GameObject* player = engine->find_path("Player");
+  const Vec3 start = player->transform().position();
+  player->transform().set_position(start + Vec3(0, 0, 40));
+  gui().busted();
+  run_seconds(2);
+  ASSERT_EQ(shown_panels(), std::vector<int>{4});
+  click("Canvas/LevelFailedPanel/SaveMeButton");
+  click("Canvas/LevelFailedPanel/BribeButton");
+  EXPECT_EQ(pref("TotalCoin"), 150);
+  EXPECT_EQ(shown_panels(), std::vector<int>{12});
+  EXPECT_EQ(engine->time().time_scale, 1);
+  EXPECT_LT(glm::distance(player->transform().position(), start), 0.01f);
+  run_seconds(3);
+  EXPECT_EQ(shown_panels(), std::vector<int>{12});
+}
+
+TEST_F(HudRealSceneTest, DarioIsTheFourthRecordOfTheDataPanel) {
+  gui().Prisonerdatapanel->set_active(true);
+  for (int i = 0; i < 3; ++i) click("Canvas/PrisonerDataPanel/NextButton");
+  ASSERT_EQ(pref("CurrentPrisoner"), 3);
+  click("Canvas/PrisonerDataPanel/DeleteButton");
+  run_seconds(1.6);
+  EXPECT_EQ(shown_panels(), std::vector<int>{3});
+  EXPECT_EQ(pref("TotalCoin"), 200);
+}
+
+TEST_F(HudRealSceneTest, TheCameraViewTurnsAndGivesTheControlsBack) {
+  gui().cameraPanel->set_active(true);
+  gui().Parentcamera->set_active(true);
+  frames(1);
+  click("Canvas/CameraPanel/NextButton");
+  EXPECT_EQ(gui().currentcamindex, 1);
+  EXPECT_TRUE(gui().All_Camera[1]->active_self());
+  click("Canvas/CameraPanel/BackButton");
+  EXPECT_FALSE(gui().cameraPanel->active_self());
+  EXPECT_FALSE(gui().Parentcamera->active_self());
+  EXPECT_EQ(gui().MobileControls->alpha(), 1);
+}
+
+TEST_F(HudRealSceneTest, TheConversationLogsTheAnswersGiven) {
+  gui().DialogeSystem();
+  click("Canvas/ConversationPanel/NextButton");
+  click("Canvas/ConversationPanel/Choice0");
+  int first = 0;
+  for (const auto& e : log::capture())
+    if (e.text == "Choosed 1") ++first;
+  EXPECT_EQ(first, 1);
+}
+
+}  // namespace
+}  // namespace gallows::testing
