@@ -18,6 +18,7 @@
 #include "app/validate_command.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/packages/ads/ad_settings.h"
 
 namespace gallows {
 namespace {
@@ -126,6 +127,14 @@ int run_command_line(int argc, char** argv) {
 
   front::FrontOptions front;
   front::add_front_options(app, front);
+  // The simulated ad networks; these override a scenario's "ads" settings.
+  double ad_fill = 1, ad_latency = 0.5, ad_length = 5;
+  bool ad_reward_after_close = false;
+  app.add_option("--ad-fill", ad_fill, "Chance (0-1) that an advert load fills");
+  app.add_option("--ad-latency", ad_latency, "Seconds of real time an advert load takes");
+  app.add_option("--ad-length", ad_length, "Seconds a full-screen advert lasts");
+  app.add_flag("--ad-reward-after-close", ad_reward_after_close,
+               "A finished rewarded video reports closed before rewarded");
 
   try {
     app.parse(argc, argv);
@@ -133,6 +142,17 @@ int run_command_line(int argc, char** argv) {
     return app.exit(e) == 0 ? 0 : kFailed;
   }
   settings.seed_given = app.count("--seed") > 0;
+  ads::AdSettingOverrides ad_overrides;
+  if (app.count("--ad-fill")) ad_overrides.fill = ad_fill;
+  if (app.count("--ad-latency")) ad_overrides.latency = ad_latency;
+  if (app.count("--ad-length")) ad_overrides.length = ad_length;
+  if (ad_reward_after_close) ad_overrides.reward_after_close = true;
+  try {
+    ads::set_command_line_settings(ad_overrides);
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "gallows: " << e.what() << std::endl;
+    return kFailed;
+  }
 
   if (validate->parsed()) {
     std::vector<std::filesystem::path> files(settings.validate_files.begin(),

@@ -11,14 +11,15 @@ namespace {
 
 const std::string kHud = "Canvas/HudPanel/";
 
-// Day 1's first mission of the shipped gameplay scene, played through clicks on the HUD.
+// Day 1 of the shipped gameplay scene, played through clicks on the HUD.
 class HudRealSceneTest : public RealScenesTest {
  protected:
-  void SetUp() override {
+  void SetUp() override { open_mission(1); }
+  void open_mission(int sub_level) {
     launch();
     engine->prefs().set_int("TutorialDone", 1);
     engine->prefs().set_int("CurrentLevel", 1);
-    engine->prefs().set_int("CurrentSubLevel", 1);
+    engine->prefs().set_int("CurrentSubLevel", sub_level);
     ASSERT_TRUE(engine->scenes().load("GamePlay1"));
     frames(2);
   }
@@ -86,7 +87,8 @@ TEST_F(HudRealSceneTest, TheCameraViewTurnsAndGivesTheControlsBack) {
   EXPECT_EQ(gui().MobileControls->alpha(), 1);
 }
 
-TEST_F(HudRealSceneTest, TheConversationLogsTheAnswersGiven) {
+TEST_F(HudRealSceneTest, TheYardConversationLogsTheAnswersGiven) {
+  open_mission(2);
   gui().DialogeSystem();
   click("Canvas/ConversationPanel/NextButton");
   click("Canvas/ConversationPanel/Choice0");
