@@ -19,6 +19,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/packages/ads/ad_settings.h"
+#include "platform/packages/localization/localization.h"
 
 namespace gallows {
 namespace {
@@ -45,6 +46,7 @@ struct Settings {
   uint64_t seed = 0;
   bool seed_given = false;
   bool offline = false;
+  std::string lang;
   std::string demo = "session";
   std::vector<std::string> validate_files;
 };
@@ -67,6 +69,7 @@ void open_log(const std::filesystem::path& data_dir) {
 // Applies the device settings of the command line to a new engine.
 void prepare_engine(Engine& engine, const Settings& settings) {
   if (settings.offline) engine.app().set_online(false);
+  if (!settings.lang.empty()) localization::set_language_override(engine, settings.lang);
 }
 
 int run_scenario_file(const Settings& settings) {
@@ -114,6 +117,9 @@ int run_command_line(int argc, char** argv) {
       ->check(kWholeNumber);
   app.add_option("--assets", settings.assets_dir, "The assets folder")->capture_default_str();
   app.add_flag("--offline", settings.offline, "Start with the device offline (no internet)");
+  app.add_option("--lang", settings.lang,
+                 "The player's language code (e.g. de), over the system locale and a scenario's "
+                 "\"lang\"");
   app.add_option("--demo", settings.demo,
                  "Which narrated demo runs without a scenario: a session of the game, or the "
                  "engine's own demo scene")
