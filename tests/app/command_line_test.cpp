@@ -55,19 +55,29 @@ TEST_F(CommandLineTest, BadScenarioExitsWithStatusTwoAndOneLine) {
     const char* name;
     const char* text;
     const char* reason;
+    bool in_a_step;
   } cases[] = {
-      {"bad_step.json", R"({"steps": [{"open": "@DEMO@"}, {"call": "Nowhere", "action": "Go"}]})",
-       "steps[1] (call): 'Nowhere' matches nothing"},
+      {"bad_step.json", R"({"steps": [{"open": "@DEMO@"}, {"snapshot": "before"},
+                                       {"call": "Nowhere", "action": "Go"}]})",
+       "steps[2] (call): 'Nowhere' matches nothing", true},
       {"malformed.json", "{\"steps\": [\n  {\"frames\": 1},\n  {\"frames\" 2}\n]}",
-       "line 3: malformed JSON"},
-      {"top_level.json", R"({"stepz": []})", "unknown top-level key \"stepz\""},
+       "line 3: malformed JSON", false},
+      {"top_level.json", R"({"stepz": []})", "unknown top-level key \"stepz\"", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path file = write_scenario(c.name, c.text);
     const Finished run = run_headless(file);
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
+    if (c.in_a_step) {
+      // The steps before it ran: their snapshots are still printed.
+      const Value doc = Value::parse(run.out);
+      EXPECT_EQ(doc.at("result"), "bad scenario");
+      ASSERT_EQ(doc.at("snapshots").size(), 1u);
+      EXPECT_EQ(doc.at("snapshots")[0].at("label"), "before");
+    } else {
+      EXPECT_EQ(run.out, "");
+    }
     const auto lines = lines_of(run.err);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "gallows: bad scenario: " + file.string() + ": " +

@@ -66,6 +66,15 @@ class ScenarioRun : public ScenarioContext {
   Value snapshots_ = Value::array();
 };
 
+// The fault of a step, carrying the document of what the run produced before it.
+template <typename Stop>
+Stop stopped_run(const std::string& reason, const char* result, ScenarioRun& run) {
+  Stop stop(reason);
+  stop.set_output_so_far(
+      Value{{"result", result}, {"reason", reason}, {"snapshots", run.take_snapshots()}});
+  return stop;
+}
+
 float frame_time_of(const Value& scenario) {
   if (!scenario.contains("dt")) return kDefaultFrameTime;
   const Value& dt = scenario["dt"];
@@ -151,15 +160,18 @@ Value run_scenario(const Value& scenario, const ScenarioOptions& options) {
   ScenarioRun run(engine, frame_time);
   for (size_t i = 0; i < steps.size(); ++i) {
     const std::string& kind = kinds[i];
+    const std::string where = "steps[" + std::to_string(i) + "] (" + kind + "): ";
     try {
       scenario_steps().at(kind)(run, steps[i]);
+    } catch (const StepGoalNotReached& e) {
+      throw stopped_run<StepGoalNotReached>(where + e.what(), "goal not reached", run);
     } catch (const ScenarioError& e) {
-      throw ScenarioError("steps[" + std::to_string(i) + "] (" + kind + "): " + e.what());
+      throw stopped_run<ScenarioError>(where + e.what(), "bad scenario", run);
     } catch (const BindingError& e) {
-      throw ScenarioError("steps[" + std::to_string(i) + "] (" + kind + "): " + e.what());
+      throw stopped_run<ScenarioError>(where + e.what(), "bad scenario", run);
     } catch (const Value::exception& e) {
       // A parameter of the wrong JSON type that a step read without checking.
-      throw ScenarioError("steps[" + std::to_string(i) + "] (" + kind + "): " + e.what());
+      throw stopped_run<ScenarioError>(where + e.what(), "bad scenario", run);
     }
   }
   return Value{{"result", "ok"}, {"snapshots", run.take_snapshots()}};
