@@ -2,6 +2,7 @@
 // finishes, skips or closes the advert on the screen, and the snapshots' "ads" section.
 #include "app/automation/scenario_steps.h"
 #include "platform/core/engine.h"
+#include "platform/data/json_text.h"
 #include "platform/packages/ads/ad_simulation.h"
 
 namespace gallows {
@@ -23,7 +24,8 @@ void ad_step(ScenarioContext& context, const Value& step) {
   const auto action =
       what.is_string() ? ads::ad_action_from_name(what.get<std::string>()) : std::nullopt;
   if (!action)
-    throw ScenarioError("\"ad\" takes \"finish\", \"skip\" or \"close\", got " + what.dump());
+    throw ScenarioError("\"ad\" takes \"finish\", \"skip\" or \"close\", got " +
+                        json_excerpt(what));
   const std::string problem = ads::AdSimulation::of(context.engine()).act(*action);
   if (!problem.empty()) throw ScenarioError(problem);
 }

@@ -79,6 +79,10 @@ void register_scenario_setting(const std::string& key, ScenarioSetting setting);
 // step's own key included), so that a misspelt parameter is not silently ignored.
 void check_step_keys(const Value& step, std::initializer_list<std::string_view> allowed);
 
+// Whether `value` is a number no further than `limit` from 0 (so finite): coordinates
+// past any sensible range are a bad scenario rather than an overflow in the game.
+bool is_number_within(const Value& value, double limit);
+
 // The "within" parameter of a step that waits for a goal: game seconds, above 0 and at
 // most a day, `default_seconds` when the step leaves it out. Throws ScenarioError else.
 double step_within_seconds(const Value& step, double default_seconds = 60);

@@ -4,6 +4,7 @@
 
 #include "app/automation/scenario_steps.h"
 #include "platform/core/engine.h"
+#include "platform/data/json_text.h"
 
 namespace gallows {
 
@@ -14,7 +15,7 @@ double step_within_seconds(const Value& step, double default_seconds) {
   if (!within.is_number() || !std::isfinite(within.get<double>()) || !(within.get<double>() > 0) ||
       within.get<double>() > kLongest)
     throw ScenarioError("\"within\" takes game seconds, above 0 and at most 86400, got " +
-                        within.dump());
+                        json_excerpt(within));
   return within.get<double>();
 }
 

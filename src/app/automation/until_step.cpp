@@ -11,6 +11,7 @@
 #include "app/automation/targets.h"
 #include "app/automation/value_rendering.h"
 #include "platform/core/engine.h"
+#include "platform/data/json_text.h"
 
 namespace gallows {
 namespace {
@@ -44,7 +45,7 @@ std::string text_of(const Value& condition, const char* key) {
   const Value& v = condition.at(key);
   if (!v.is_string() || v.get<std::string>().empty())
     throw ScenarioError(std::string("\"until\": \"") + key + "\" takes a text, got " +
-                        brief_json(v));
+                        json_excerpt(v));
   return v.get<std::string>();
 }
 
@@ -53,7 +54,7 @@ Condition condition_of(const Value& step) {
   if (!spec.is_object())
     throw ScenarioError(
         "\"until\" takes {\"of\": SELECTOR, \"field\": NAME, \"equals\": VALUE}, got " +
-        brief_json(spec));
+        json_excerpt(spec));
   check_step_keys(spec, {"of", "field", "equals", "atLeast", "atMost", "not"});
   Condition condition;
   condition.selector = text_of(spec, "of");
@@ -71,7 +72,7 @@ Condition condition_of(const Value& step) {
   if (is_ordered(condition.comparison) &&
       (!condition.expected.is_number() || !std::isfinite(condition.expected.get<double>())))
     throw ScenarioError("\"until\": \"atLeast\" and \"atMost\" compare with a number, got " +
-                        brief_json(condition.expected));
+                        json_excerpt(condition.expected));
   return condition;
 }
 
@@ -94,7 +95,7 @@ bool holds(const Condition& condition, const Value& seen) {
   }
   if (!seen.is_number())
     throw ScenarioError("'" + condition.selector + "' " + condition.field + " reads " +
-                        brief_json(seen) + ", which is not a number to compare");
+                        json_excerpt(seen) + ", which is not a number to compare");
   const double value = seen.get<double>();
   const double bound = condition.expected.get<double>();
   return condition.comparison == Comparison::kAtLeast ? value >= bound : value <= bound;
@@ -121,13 +122,13 @@ void until_step(ScenarioContext& context, const Value& step) {
       return false;
     }
     const Value seen = read_target_field(engine, *target, condition.selector, condition.field);
-    last_seen = brief_json(seen);
+    last_seen = json_excerpt(seen);
     return holds(condition, seen);
   });
   if (reached) return;
   throw StepGoalNotReached("'" + condition.selector + "' " + condition.field + " did not " +
-                           wording_of(condition.comparison) + " " + brief_json(condition.expected) +
-                           " within " + seconds_text(within) +
+                           wording_of(condition.comparison) + " " +
+                           json_excerpt(condition.expected) + " within " + seconds_text(within) +
                            " s of game time; last seen: " + last_seen);
 }
 GALLOWS_SCENARIO_STEP("until", until_step);

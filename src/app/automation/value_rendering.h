@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <string>
-
 #include "platform/data/value.h"
 
 namespace gallows {
@@ -12,10 +9,5 @@ namespace gallows {
 // so a value set through a scenario reads back as it was written. Doubles that no float
 // holds are left alone.
 Value tidy_floats(Value value);
-
-// A value as JSON text for a message, at most about `limit` characters: longer texts,
-// lists and objects are cut with "...", and nesting past a few levels is elided, so a
-// huge or deeply nested bad value never becomes a huge line on the console and in the log.
-std::string brief_json(const Value& value, size_t limit = 120);
 
 }  // namespace gallows
