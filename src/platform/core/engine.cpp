@@ -293,22 +293,24 @@ void Engine::for_each_object(const std::function<void(GameObject&)>& visit) cons
   for (GameObject* root : persistent_scene_.roots) walk(*root);
 }
 
+namespace {
+
+// The first object active in the hierarchy at or below `o` with the tag.
+GameObject* tagged_below(GameObject& o, std::string_view tag) {
+  if (!o.active_in_hierarchy()) return nullptr;
+  if (o.tag() == tag) return &o;
+  for (Transform* child : o.transform().children())
+    if (GameObject* found = tagged_below(child->game_object(), tag)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
 GameObject* Engine::find_with_tag(std::string_view tag) const {
-  GameObject* found = nullptr;
-  std::function<bool(GameObject&)> walk = [&](GameObject& o) {
-    if (!o.active_in_hierarchy_) return false;
-    if (o.tag_ == tag) {
-      found = &o;
-      return true;
-    }
-    for (Transform* child : o.transform_->children_)
-      if (walk(child->game_object())) return true;
-    return false;
-  };
-  for (GameObject* root : active_scene_->roots)
-    if (walk(*root)) return found;
-  for (GameObject* root : persistent_scene_.roots)
-    if (walk(*root)) return found;
+  for (const Scene* scene : {static_cast<const Scene*>(active_scene_.get()), &persistent_scene_}) {
+    for (GameObject* root : scene->roots)
+      if (GameObject* found = tagged_below(*root, tag)) return found;
+  }
   return nullptr;
 }
 
