@@ -21,6 +21,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/physics/physics_world.h"
 
 namespace {
 
@@ -91,6 +92,21 @@ void BM_Tutorial(benchmark::State& state) {
   run_scene(state, {"Tutorial", {}});
 }
 
+// One 3D physics step of the level alone, as it stands after settling (the player still,
+// the guards walking their rounds only between frames: here no frame runs in between).
+void BM_GamePlay1_Day1_PhysicsStep(benchmark::State& state) {
+  gallows::log::set_console(false);
+  gallows::Engine engine{gallows::EngineOptions{GALLOWS_SOURCE_DIR "/assets", ""}};
+  for (const auto& [key, value] : with_level(1, 1)) engine.prefs().set_int(key, value);
+  if (!engine.scenes().load("GamePlay1")) {
+    state.SkipWithError("the scene did not load");
+    return;
+  }
+  for (int i = 0; i < kSettleFrames; ++i) engine.frame(kFrame);
+  gallows::PhysicsWorld& world = *gallows::PhysicsWorld::of(engine);
+  for (auto _ : state) world.fixed_step(0.02f);
+}
+
 // A few seconds of game time each: the scenes change as they play (guards walk, the level
 // clock runs), and each measured frame is one more frame of play.
 constexpr int kFrames = 1200;
@@ -102,6 +118,7 @@ BENCHMARK(BM_GamePlay1_Day1)
     ->Iterations(kFrames)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tutorial)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GamePlay1_Day1_PhysicsStep)->Unit(benchmark::kMicrosecond);
 
 void trace_allocation() {
   if (!g_trace || !g_measuring || g_in_trace) return;
