@@ -33,7 +33,8 @@ find_package(box2d 2.4 REQUIRED)
 set(GALLOWS_PHYSICS_LIBS gallows::bullet box2d::box2d)
 
 # Window front end: SDL2 (window, input, sound), OSMesa (offscreen software GL for
-# screenshots without a display), Dear ImGui with the SDL2 and OpenGL 3 backends that
+# screenshots without a display: only its header at build time, the library is opened when
+# a screenshot asks for it, see src/app/front/offscreen/osmesa_library.h), Dear ImGui with the SDL2 and OpenGL 3 backends that
 # Debian ships compiled in libimgui.a, and stb (font baking, PNG writing). GL entry points
 # are loaded from whichever context is current, so no GL library is linked directly.
 find_package(SDL2 REQUIRED)
@@ -41,5 +42,10 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(GALLOWS_OSMESA REQUIRED IMPORTED_TARGET osmesa)
 pkg_check_modules(GALLOWS_IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(GALLOWS_STB REQUIRED IMPORTED_TARGET stb)
-set(GALLOWS_FRONT_LIBS SDL2::SDL2 PkgConfig::GALLOWS_OSMESA PkgConfig::GALLOWS_IMGUI
+if(NOT TARGET gallows::osmesa_headers)
+  add_library(gallows::osmesa_headers INTERFACE IMPORTED)
+  set_target_properties(gallows::osmesa_headers PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES "${GALLOWS_OSMESA_INCLUDE_DIRS}")
+endif()
+set(GALLOWS_FRONT_LIBS SDL2::SDL2 gallows::osmesa_headers PkgConfig::GALLOWS_IMGUI
     PkgConfig::GALLOWS_STB ${CMAKE_DL_LIBS})
