@@ -209,8 +209,9 @@ TEST_F(SettingsStoreEmptyFile, StoreCutToNothingIsTakenAsEmptyWithALogLine) {
   EXPECT_TRUE(store.all().empty());
   Logged logged = drain_log();
   EXPECT_TRUE(logged.errors.empty());
-  ASSERT_EQ(logged.warnings.size(), 1u);
-  EXPECT_THAT(logged.warnings[0], HasSubstr("0 bytes"));
+  EXPECT_TRUE(logged.warnings.empty());
+  ASSERT_EQ(logged.infos.size(), 1u);
+  EXPECT_THAT(logged.infos[0], HasSubstr("0 bytes"));
   EXPECT_TRUE(broken_files().empty());
   EXPECT_TRUE(store.set_int("TotalCoin", 7));
   store.close();

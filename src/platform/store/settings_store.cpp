@@ -84,9 +84,10 @@ bool SettingsStore::open(const std::filesystem::path& directory) {
                file.string(), ec.message());
     return false;
   }
-  // SQLite takes an empty file for an empty database; a store cut to nothing says so.
+  // SQLite takes an empty file for an empty database; a store cut to nothing (or killed
+  // while it was first created) says so.
   if (is_empty_file(file)) {
-    log::warn("settings store {} is empty (0 bytes); starting with no settings", file.string());
+    log::info("settings store {} is empty (0 bytes); starting with no settings", file.string());
   }
 
   if (open_database(file, Access::kReadWrite)) return true;
