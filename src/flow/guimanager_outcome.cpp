@@ -45,7 +45,7 @@ void Guimanager::OnlevelComplete() {
 
 gallows::Sequence Guimanager::LevelCompleteDelay() {
   co_await gallows::seconds(kCompleteDelay);
-  setuipanel(kCompletePanel);
+  show_outcome(kCompletePanel);
   play_level_complete_sound();
   gallows::engine().set_time_scale(0);
 }
@@ -68,7 +68,7 @@ void Guimanager::LevelCompleteDonePointsCheck() {
 }
 
 void Guimanager::OnlevelFailed() {
-  setuipanel(kFailedPanel);
+  show_outcome(kFailedPanel);
   start_sequence(LevelFailedDelay(), "LevelFailedDelay");
   LevelFailedDonePointsCheck();
   stop_alarm_if_playing();
@@ -77,7 +77,7 @@ void Guimanager::OnlevelFailed() {
 
 gallows::Sequence Guimanager::LevelFailedDelay() {
   co_await gallows::seconds(kFailedDelay);
-  setuipanel(kFailedPanel);
+  show_outcome(kFailedPanel);
   play_level_failed_sound();
   if (prefs().get_int(keys::kCurrentLevel) == game::levels::kIntroLevel)
     gallows::log::error("NoAdsLevelFailed...");
@@ -97,7 +97,15 @@ void Guimanager::LevelFailedDonePointsCheck() {
 
 void Guimanager::busted() {
   start_sequence(Onbusted(), "Onbusted");
-  setuipanel(kBustedPanel);
+  show_outcome(kBustedPanel);
+}
+
+void Guimanager::show_outcome(int panel) {
+  // The records panel sits over the panels; left open, it would take the outcome's taps
+  // (a wrong record busts the player, and another tap there would delete one more).
+  if (Prisonerdatapanel) Prisonerdatapanel->set_active(false);
+  if (PrisonerdatapanelPassword) PrisonerdatapanelPassword->set_active(false);
+  setuipanel(panel);
 }
 
 gallows::Sequence Guimanager::Onbusted() {
