@@ -543,6 +543,8 @@ def level_scene(name, index, tutorial):
                           conversation=None if tutorial else "Day1YardTalk")
     if not tutorial:
         days.install(scene)
+    if hud_parts:
+        hud_parts.raise_outcome_panels(scene)
     return scene
 
 

@@ -187,13 +187,18 @@ void apply_scenario_prefs(SettingsStore& prefs, const Value& entries) {
                           json_excerpt(value));
   }
   for (const auto& [key, value] : entries.items()) {
+    // A change the store could not save (it has logged why) is not claimed as made.
     if (value.is_null()) {
-      prefs.delete_key(key);
-      log::info("scenario: deleted the setting \"{}\"", key);
+      if (prefs.delete_key(key))
+        log::info("scenario: deleted the setting \"{}\"", key);
+      else
+        log::warn("scenario: deleted the setting \"{}\" for this run only", key);
     } else {
       const int number = static_cast<int>(value.get<double>());
-      prefs.set_int(key, number);
-      log::info("scenario: set the setting \"{}\" to {}", key, number);
+      if (prefs.set_int(key, number))
+        log::info("scenario: set the setting \"{}\" to {}", key, number);
+      else
+        log::warn("scenario: set the setting \"{}\" to {} for this run only", key, number);
     }
   }
 }
