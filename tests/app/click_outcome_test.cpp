@@ -53,5 +53,30 @@ TEST_F(ClickOutcomeTest, EachClickSaysWhatItDid) {
   }
 }
 
+TEST_F(ClickOutcomeTest, APickSaysWhatTakesThePointerAtEachPoint) {
+  const Value snap = last_snapshot(
+      {{"steps",
+        {{{"open", runner_fixture("click_outcomes.json")}},
+         {{"frames", 1}},
+         {{"snapshot", "s"}, {"pick", {{300, 300}, {700, 700}, {960, 540}, {1900, 1000}}}}}}});
+  auto path_of = [](const Value& ref) { return ref.is_null() ? Value() : ref.at("path"); };
+  const Value& picks = snap.at("pick");
+  ASSERT_EQ(picks.size(), 4u);
+  EXPECT_EQ(path_of(picks[0]), "Canvas/Panel/Under");  // the closed button over it takes nothing
+  EXPECT_EQ(path_of(picks[1]), "Canvas/Panel");
+  EXPECT_EQ(path_of(picks[2]), "Crate");  // beside the interface: the scene through the camera
+  EXPECT_EQ(picks[3], Value());
+  EXPECT_EQ(picks[0].at("active"), true);
+
+  for (const Value& bad :
+       {Value(3), Value::array({Value::array({1})}), Value::array({Value::array({1e300, 0})})}) {
+    SCOPED_TRACE(bad.dump());
+    const std::string reason = failure_of({{"steps",
+                                            {{{"open", runner_fixture("click_outcomes.json")}},
+                                             {{"snapshot", "s"}, {"pick", bad}}}}});
+    EXPECT_NE(reason.find("steps[1] (snapshot): \"pick\""), std::string::npos) << reason;
+  }
+}
+
 }  // namespace
 }  // namespace gallows::app_test
