@@ -6,6 +6,7 @@
 
 #include "app/automation/prefs_step.h"
 #include "app/automation/scenario_registry.h"
+#include "app/automation/screen_pick.h"
 #include "app/automation/selector.h"
 #include "app/automation/snapshot.h"
 #include "app/automation/targets.h"
@@ -142,7 +143,7 @@ void click_step(ScenarioContext&, const Value&) {
 }
 
 void snapshot_step(ScenarioContext& context, const Value& step) {
-  check_step_keys(step, {"snapshot", "get"});
+  check_step_keys(step, {"snapshot", "get", "pick"});
   const Value& label = step["snapshot"];
   if (!label.is_string())
     throw ScenarioError("\"snapshot\" takes a label text, got " + json_excerpt(label));
@@ -167,7 +168,9 @@ void snapshot_step(ScenarioContext& context, const Value& step) {
       }
     }
   }
-  context.add_snapshot(take_snapshot(engine, label.get<std::string>(), std::move(values)));
+  Value snapshot = take_snapshot(engine, label.get<std::string>(), std::move(values));
+  if (step.contains("pick")) snapshot["pick"] = pick_at_points(engine, step["pick"]);
+  context.add_snapshot(std::move(snapshot));
 }
 
 }  // namespace
