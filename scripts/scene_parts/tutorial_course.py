@@ -1,0 +1,5 @@
+"""The tutorial's course (scene "Tutorial")."""
+
+
+def install(scene):
+    return scene
