@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "app/runner_support.h"
@@ -86,6 +87,26 @@ TEST_F(WalkStepTest, DayOneMissionOneIsWalkedFromItsSpawnToItsFinish) {
   const Value& finish = out.at("snapshots").back().at("values");
   EXPECT_TRUE(finish[1].get<bool>()) << "the complete panel is up";
   EXPECT_TRUE(finish[2].get<bool>()) << "mission 1 is marked done";
+}
+
+TEST_F(WalkStepTest, TheTutorialIsFinishedByWalkingItsCourse) {
+  const Value out = run(read_scenario_file(player_fixture("tutorial_walk.json")));
+  ASSERT_EQ(out.at("result"), "ok");
+  std::map<std::string, Value> seen;
+  for (const Value& s : out.at("snapshots")) seen[s.at("label").get<std::string>()] = s;
+  EXPECT_TRUE(seen.at("camera hint").at("values")[0].get<bool>());
+  const Value& crouch = seen.at("crouch step").at("values");
+  EXPECT_TRUE(crouch[0].get<bool>()) << "the crouch button is revealed";
+  EXPECT_FALSE(crouch[2].get<bool>()) << "the step's arrow goes off";
+  EXPECT_TRUE(seen.at("before the bar").at("values")[0].get<bool>()) << "the step's effect";
+  EXPECT_GT(seen.at("past the bar").at("values")[0][2].get<double>(), 21.0) << "under the bar";
+  EXPECT_FALSE(seen.at("sprinted").at("values")[1].get<bool>()) << "the markers were met";
+  EXPECT_TRUE(seen.at("at the key").at("values")[0].get<bool>()) << "the pick-up button";
+  EXPECT_FALSE(seen.at("key taken").at("values")[0].get<bool>());
+  EXPECT_EQ(seen.at("locked").at("values")[0].at("path"), "Level/Course/Dummy");
+  const Value& done = seen.at("done");
+  EXPECT_EQ(done.at("scene").at("name"), "MainMenu");
+  EXPECT_EQ(done.at("prefs").at("TutorialDone"), 1);
 }
 
 }  // namespace

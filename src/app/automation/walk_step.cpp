@@ -95,10 +95,14 @@ class Walker {
  public:
   Walker(Engine& engine, ThirdPersonController& player, Vec3 place)
       : engine_(engine),
-        player_(player),
+        player_(&player),
         place_(place),
         input_(input_of(engine)),
-        nav_(Navigation()) {}
+        nav_(Navigation()),
+        last_feet_(player.transform().position()) {}
+
+  // The player is still there (a scene load takes him away).
+  bool present() const { return static_cast<bool>(player_); }
 
   // False (with `why`) when there is no way to the place on the mesh.
   bool plan(std::string& why) {
@@ -129,7 +133,7 @@ class Walker {
       return;
     }
     way /= length;
-    const float heading = glm::radians(player_.input_heading());
+    const float heading = glm::radians(player_->input_heading());
     const Vec3 forward(std::sin(heading), 0, std::cos(heading));
     const Vec3 right(std::cos(heading), 0, -std::sin(heading));
     push({glm::dot(way, right), glm::dot(way, forward)});
@@ -140,16 +144,21 @@ class Walker {
     input_.set_virtual_axis("Vertical", stick.y);
   }
 
-  Vec3 feet() const { return player_.transform().position(); }
+  // Where the player stands, or stood when last seen.
+  Vec3 feet() {
+    if (player_) last_feet_ = player_->transform().position();
+    return last_feet_;
+  }
 
  private:
   nav::Navigation* Navigation() const { return nav::Navigation::of(engine_); }
 
   Engine& engine_;
-  ThirdPersonController& player_;
+  Ref<ThirdPersonController> player_;
   Vec3 place_;
   Input& input_;
   nav::Navigation* nav_;
+  Vec3 last_feet_;
   std::vector<Vec3> corners_;
   size_t next_ = 0;
 };
@@ -185,8 +194,12 @@ void walk_step(ScenarioContext& context, const Value& step) {
   Vec3 last_progress = walker.feet();
   double since_progress = 0;
   int replans = 0;
+  Ref<ThirdPersonController> walking = player;
+  Ref<PlayerInput> stick = stage;
+  bool gone = false;
   const bool reached = run_frames_until(context, within, [&] {
-    if (!player->is_active_and_enabled()) return false;
+    if (!walker.present()) return gone = true;
+    if (!walking->is_active_and_enabled()) return false;
     if (arrived(walker.feet(), place)) return true;
     if (glm::distance(walker.feet(), last_progress) > 0.2f) {
       last_progress = walker.feet();
@@ -201,7 +214,13 @@ void walk_step(ScenarioContext& context, const Value& step) {
     return false;
   });
   walker.push({0, 0});
-  stage->sprintToggled = sprint_before;
+  if (PlayerInput* still = stick.get()) still->sprintToggled = sprint_before;
+  if (gone) {
+    not_reached(
+        fmt::format("walk to {}: the player left the scene on the way (the scene is now "
+                    "'{}'); he was last at {}",
+                    name, engine.active_scene().name, text_of(walker.feet())));
+  }
   if (!reached) {
     not_reached(
         fmt::format("walk to {} not reached within {} s: the player stands at {}, "
