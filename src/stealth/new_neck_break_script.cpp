@@ -33,6 +33,8 @@ namespace {
 constexpr float kRemoveDeadAfter = 10;
 constexpr int kKillCountingSubLevel = 18;
 constexpr const char* kEnemyTag = "Enemy";
+constexpr int kNeckBreakPanel = 17;
+constexpr int kHudPanel = 12;
 
 }  // namespace
 
@@ -94,6 +96,7 @@ void NewNeckBreakScript::late_update() {
   if (!gui || !gui->NeckBreakClickTrigger || Neckbreak_vivtm::takers() > 0) return;
   gui->NeckBreakClickTrigger = false;
   gallows::engine().set_time_scale(1);
+  if (gui->currentpanel == kNeckBreakPanel) gui->setuipanel(kHudPanel);
 }
 
 void NewNeckBreakScript::SwitchEnemys(int index) {

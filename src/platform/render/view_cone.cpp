@@ -27,6 +27,8 @@ GALLOWS_REGISTER(ViewCone) {
       .field("calmColor", &ViewCone::calmColor)
       .field("alarmedColor", &ViewCone::alarmedColor)
       .field("segments", &ViewCone::segments)
+      .field("boxWidth", &ViewCone::boxWidth)
+      .field("nearDistance", &ViewCone::nearDistance)
       .field("lift", &ViewCone::lift);
 }
 
@@ -57,6 +59,16 @@ void ViewCone::outline(std::vector<Vec3>& out) const {
   forward = glm::normalize(forward);
   const Vec3 right{forward.z, 0, -forward.x};
   const Vec3 apex = t.position() + Vec3(0, lift, 0);
+  if (boxWidth > 0) {
+    const Vec3 half = right * (boxWidth * 0.5f);
+    const Vec3 near = apex + forward * nearDistance;
+    const Vec3 far = apex + forward * range;
+    out.push_back(near - half);
+    out.push_back(far - half);
+    out.push_back(far + half);
+    out.push_back(near + half);
+    return;
+  }
   const int n = std::clamp(segments, 1, kMaxSegments);
   const float half = std::clamp(angle, 0.0f, 180.0f) * 0.5f * std::numbers::pi_v<float> / 180.0f;
   out.push_back(apex);

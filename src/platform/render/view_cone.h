@@ -22,6 +22,10 @@ class ViewCone : public Component {
   Color calmColor{0.95f, 0.85f, 0.25f, 0.28f};
   Color alarmedColor{0.95f, 0.15f, 0.1f, 0.42f};
   int segments = 16;
+  // A watcher whose view is a box (a security camera's volume) draws a strip instead:
+  // `boxWidth` wide, from `nearDistance` to `range` along its forward axis.
+  float boxWidth = 0;
+  float nearDistance = 0;
   // Raised above the object so the fan does not fight with the floor under it.
   float lift = 0.03f;
 
@@ -30,8 +34,9 @@ class ViewCone : public Component {
   void on_disable() override;
 
   const Color& color() const { return alarmed ? alarmedColor : calmColor; }
-  // The fan's outline in world space, apex first, then the arc from one edge to the
-  // other (segments + 1 points). `out` keeps its capacity.
+  // The outline in world space, a convex polygon: for a fan the apex first, then the arc
+  // from one edge to the other (segments + 1 points); for a strip its four corners.
+  // `out` keeps its capacity.
   void outline(std::vector<Vec3>& out) const;
 
   // The cones being drawn, in the order they were enabled.
