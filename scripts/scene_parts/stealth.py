@@ -102,8 +102,8 @@ def guard_prefab():
         _figure("Body", "GuardStandIn"),
         _obj("ViewCone", [{"type": "ViewCone", "fields": {"angle": 100, "range": 12}}]),
     ] + zones)
+    # The double's animator is its figure's (child 0), which carries the victim's states.
     double = _obj("VictimDouble", [
-        {"type": "Animator", "fields": {"controller": "VictimDouble"}},
         {"type": "Neckbreak_vivtm", "fields": {"orignal": "LiveGuard",
                                                "Bloodsplash": ["VictimDouble/Blood"]}},
         {"type": "LineofSight"},
@@ -200,6 +200,9 @@ def install(scene):
     if player is None or cutscenes is None:
         return scene
     player.setdefault("children", []).append(_takedown_shots())
+    if registered("AutoLockOnClosestEnemy"):
+        player.setdefault("components", []).append(
+            {"type": "AutoLockOnClosestEnemy", "fields": {"EnemyLayers": 1 << ENEMY_LAYER}})
     for child, asset in zip(cutscenes.get("children", []), (UNARMED_TIMELINE, ARMED_TIMELINE)):
         here = f"Cutscenes/{child['name']}"
         child["components"] = [

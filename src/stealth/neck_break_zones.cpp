@@ -12,7 +12,9 @@
 #include "stealth/stealth_hud.h"
 
 GALLOWS_REGISTER(NeckBreakManager) {
-  type.field("Player", &NeckBreakManager::Player).field("distance", &NeckBreakManager::distance);
+  type.field("Player", &NeckBreakManager::Player)
+      .field("distance", &NeckBreakManager::distance)
+      .field("ThirdpersonCamera", &NeckBreakManager::ThirdpersonCamera);
 }
 GALLOWS_REGISTER(TriggerCheck) {}
 
@@ -32,12 +34,13 @@ constexpr float kArmedBodyHidden = 4.5f;
 void NeckBreakManager::start() {
   Player = gallows::engine().find_with_tag("Player");
   self_ = &transform();
+  ThirdpersonCamera = game::lock_on::scene_camera();
 }
 
 void NeckBreakManager::update() {
   distance = glm::length(Player->transform().position() - self_->position());
-  if (game::lock_on::neck_break_target() && Pattren_match::GuradHintTriggers <= kFirstKills &&
-      distance <= kRightAtTheGuard)
+  if (game::lock_on::neck_break_target(ThirdpersonCamera.get()) &&
+      Pattren_match::GuradHintTriggers <= kFirstKills && distance <= kRightAtTheGuard)
     game::stealth_hud::enable_lock_on_pulse(false);
 }
 
@@ -51,7 +54,7 @@ void NeckBreakManager::on_trigger_stay(gallows::Collider& other) {
 
 void NeckBreakManager::on_trigger_exit(gallows::Collider&) {
   game::stealth_hud::show_lock_on_button(false);
-  game::lock_on::release();
+  game::lock_on::release(ThirdpersonCamera.get());
 }
 
 // --- the cutscene-kill zone ------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+#include "platform/packages/character/third_person_camera.h"
 
 namespace gallows {
 class Collider;
@@ -15,6 +16,7 @@ class NeckBreakManager : public gallows::Component {
  public:
   gallows::Ref<gallows::GameObject> Player;
   float distance = 0;
+  gallows::Ref<gallows::ThirdPersonCamera> ThirdpersonCamera;
 
   void start() override;
   void update() override;

@@ -25,6 +25,7 @@ GALLOWS_REGISTER(Neckbreak_vivtm) {
       .field("hit", &Neckbreak_vivtm::hit)
       .field("die", &Neckbreak_vivtm::die)
       .field("resetTarget", &Neckbreak_vivtm::resetTarget)
+      .field("ThirdPeeCamera", &Neckbreak_vivtm::ThirdPeeCamera)
       .action("Break", &Neckbreak_vivtm::Break)
       .action("ResetTarget", &Neckbreak_vivtm::ResetTarget)
       .action("PrintFloat", &Neckbreak_vivtm::PrintFloat)
@@ -90,8 +91,11 @@ int Neckbreak_vivtm::takers() {
 }
 
 void Neckbreak_vivtm::start() {
+  // The double's animator: its own, or its figure's when the figure is a prefab of its own.
   Anim = get_component<gallows::Animator>();
+  if (!Anim) Anim = game_object().get_component_in_children<gallows::Animator>();
   target = player_transform();
+  ThirdPeeCamera = game::lock_on::scene_camera();
   hit = true;
   die = false;
   resetTarget = false;
@@ -132,7 +136,7 @@ void Neckbreak_vivtm::kill_the_guard() {
   game::stealth_hud::show_neck_break_button(false);
   Guimanager& gui = *Guimanager::instance;
   gui.NeckBreakClickTrigger = false;
-  game::lock_on::release();
+  game::lock_on::release(ThirdPeeCamera.get());
   game::stealth_hud::show_lock_on_button(false);
   engine.destroy(&game_object(), kRemoveAfter);
   gui.setuipanel(kHudPanel);

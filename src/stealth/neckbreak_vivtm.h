@@ -5,6 +5,7 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+#include "platform/packages/character/third_person_camera.h"
 
 class NewNeckBreakScript;
 
@@ -22,6 +23,7 @@ class Neckbreak_vivtm : public gallows::Component {
   bool hit = true;
   bool die = false;
   bool resetTarget = false;
+  gallows::Ref<gallows::ThirdPersonCamera> ThirdPeeCamera;
 
   ~Neckbreak_vivtm() override;
   void start() override;

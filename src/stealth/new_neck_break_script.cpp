@@ -12,6 +12,7 @@
 
 GALLOWS_REGISTER(NewNeckBreakScript) {
   type.field("MainPlayer", &NewNeckBreakScript::MainPlayer)
+      .field("MainCamera", &NewNeckBreakScript::MainCamera)
       .field("OrignalEnemy", &NewNeckBreakScript::OrignalEnemy)
       .field("DumyEnemy", &NewNeckBreakScript::DumyEnemy)
       .field("EnemyController", &NewNeckBreakScript::EnemyController)
@@ -40,6 +41,7 @@ constexpr int kHudPanel = 12;
 
 void NewNeckBreakScript::start() {
   MainPlayer = gallows::engine().find_with_tag("Player");
+  MainCamera = game::lock_on::scene_camera();
   gallows::Transform& root = transform();
   OrignalEnemy = &root.child(0).game_object();
   if (root.child_count() > 1) DumyEnemy = &root.child(1).game_object();
@@ -70,7 +72,7 @@ void NewNeckBreakScript::NeckBreakTrigger() {
     if (dist <= static_cast<float>(LockOnMax) && !game::stealth_hud::lock_on_button_shown())
       game::stealth_hud::show_lock_on_button(true);
     if (dist <= static_cast<float>(TriggerDistPoint) && !_ResetTarget) {
-      const gallows::Transform* locked = game::lock_on::neck_break_target();
+      const gallows::Transform* locked = game::lock_on::neck_break_target(MainCamera.get());
       if (locked && locked->game_object().compare_tag(kEnemyTag) &&
           game::lock_on::player_crouching())
         SwitchEnemys(1);
@@ -116,7 +118,7 @@ void NewNeckBreakScript::DeathByStealthKill() {
 
 void NewNeckBreakScript::record_death() {
   Death = true;
-  game::lock_on::release();
+  game::lock_on::release(MainCamera.get());
   if (gallows::prefs().get_int(game::keys::kCurrentSubLevel) == kKillCountingSubLevel)
     LevelDone::instance->ChildCountcheck += 1;
 }

@@ -5,6 +5,7 @@
 #include "platform/core/ref.h"
 #include "platform/core/sequence.h"
 #include "platform/packages/character/guard_ai.h"
+#include "platform/packages/character/third_person_camera.h"
 
 // The kill logic of one guard, on the guard's root. The root holds the live guard (child
 // 0, with the AI and its visible body as its own child 0) and the victim double (child 1,
@@ -16,6 +17,7 @@
 class NewNeckBreakScript : public gallows::Component {
  public:
   gallows::Ref<gallows::GameObject> MainPlayer;
+  gallows::Ref<gallows::ThirdPersonCamera> MainCamera;
   gallows::Ref<gallows::GameObject> OrignalEnemy;
   gallows::Ref<gallows::GameObject> DumyEnemy;
   gallows::Ref<gallows::GuardAI> EnemyController;

@@ -58,10 +58,6 @@ class PhysicsWorld : public Subsystem {
                                     float max_distance = kUnlimited,
                                     uint32_t layer_mask = kAllLayers,
                                     QueryTriggers triggers = QueryTriggers::kCollide);
-  // The closest hit into `hit`, without allocating: for queries made every step (sight
-  // tests). False when nothing is hit.
-  bool raycast_closest(const Vec3& origin, const Vec3& direction, float max_distance,
-                       uint32_t layer_mask, QueryTriggers triggers, RaycastHit& hit);
   // Colliders touching or inside the sphere, each once, in the order they joined the world.
   std::vector<Collider*> overlap_sphere(const Vec3& center, float radius,
                                         uint32_t layer_mask = kAllLayers,

@@ -8,8 +8,9 @@
 #include "platform/data/type_builder.h"
 #include "platform/packages/character/guard_pathing.h"
 #include "platform/packages/character/guard_sight.h"
-#include "platform/packages/character/guard_target.h"
 #include "platform/packages/character/health.h"
+#include "platform/packages/character/third_person_controller.h"
+#include "platform/packages/navigation/nav_mesh.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/view_cone.h"
 
@@ -87,7 +88,8 @@ Transform& GuardAI::walker_transform() const {
 void GuardAI::start() {
   if (!target) target = engine().find_with_tag("Player");
   home_yaw_ = yaw_of(walker_transform().forward());
-  route_.reserve(64);
+  route_.reserve(nav::NavMesh::kMaxCorners);
+  hits_.reserve(16);
   enter(waypoints.empty() ? GuardState::kLookAround : GuardState::kPatrol);
 }
 
@@ -115,8 +117,14 @@ float GuardAI::sight_range() const {
 }
 
 bool GuardAI::target_crouching() const {
-  const GameObject* t = target.get();
-  return t && guards::target_crouching(*t);
+  if (!controller_looked_up_) {
+    const GameObject* t = target.get();
+    if (!t) return false;
+    target_controller_ = t->get_component<ThirdPersonController>();
+    controller_looked_up_ = true;
+  }
+  const ThirdPersonController* controller = target_controller_.get();
+  return controller && controller->isCrouching;
 }
 
 Health* GuardAI::target_health() {
@@ -174,7 +182,7 @@ void GuardAI::look() {
   query.blocking_layers = static_cast<uint32_t>(sightBlockers);
   if (!guards::in_view_cone(query)) return;
   PhysicsWorld* world = PhysicsWorld::of(game_object().engine());
-  sees_target_ = world && guards::sees(*world, query);
+  sees_target_ = world && guards::sees(*world, query, hits_);
   if (sees_target_ && !spotted_) {
     spotted_ = true;
     if (ViewCone* cone = viewCone.get()) cone->alarmed = true;

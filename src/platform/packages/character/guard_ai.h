@@ -13,6 +13,8 @@ namespace gallows {
 
 class Animator;
 class Health;
+struct RaycastHit;
+class ThirdPersonController;
 class ViewCone;
 
 enum class GuardState { kPatrol, kLookAround, kChase, kAttack, kDead };
@@ -114,6 +116,9 @@ class GuardAI : public Component {
   std::vector<Vec3> route_;  // keeps its capacity: a steady step allocates nothing
   size_t route_next_ = 0;
   Ref<Health> target_health_;
+  mutable Ref<ThirdPersonController> target_controller_;
+  mutable bool controller_looked_up_ = false;
+  std::vector<RaycastHit> hits_;
   const std::string* playing_ = nullptr;
 };
 

@@ -33,16 +33,17 @@ bool in_view_cone(const SightQuery& q) {
   return cosine >= std::cos(half) - 1e-6f;
 }
 
-bool sees(PhysicsWorld& world, const SightQuery& q) {
+bool sees(PhysicsWorld& world, const SightQuery& q, std::vector<RaycastHit>& hits) {
   if (!q.target || !in_view_cone(q)) return false;
   const Vec3 to = q.target_point - q.eye;
   const float distance = glm::length(to);
   if (distance < 1e-4f) return true;
-  RaycastHit hit;
-  if (!world.raycast_closest(q.eye, to, distance, q.blocking_layers, QueryTriggers::kIgnore, hit))
-    return true;
-  if (belongs_to(hit.collider->game_object(), *q.target)) return true;
-  return hit.distance >= distance - kSurfaceSlack;
+  world.raycast_all(q.eye, to, distance, q.blocking_layers, QueryTriggers::kIgnore, hits);
+  for (const RaycastHit& hit : hits) {
+    if (hit.distance >= distance - kSurfaceSlack) continue;
+    if (!belongs_to(hit.collider->game_object(), *q.target)) return false;
+  }
+  return true;
 }
 
 }  // namespace gallows::guards

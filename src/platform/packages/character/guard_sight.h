@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/math.h"
 
 namespace gallows {
 class GameObject;
 class PhysicsWorld;
+struct RaycastHit;
 }  // namespace gallows
 
 namespace gallows::guards {
@@ -23,10 +25,11 @@ struct SightQuery {
   uint32_t blocking_layers = 0xffffffffu;  // what hides the target: the level's geometry
 };
 
-// Whether the target point lies within the cone (the edge counts) and a ray from the eyes
-// reaches it, or the target's own colliders, before any solid collider of the blocking
-// layers. Trigger volumes never hide anything. Allocates nothing.
+// Whether the target point lies within the cone (the edge counts).
 bool in_view_cone(const SightQuery& query);
-bool sees(PhysicsWorld& world, const SightQuery& query);
+// ...and a ray from the eyes reaches it with no solid collider of the blocking layers in
+// between (the target's own colliders do not hide it; trigger volumes never hide anything).
+// `hits` is a buffer the caller keeps, so a look allocates nothing.
+bool sees(PhysicsWorld& world, const SightQuery& query, std::vector<RaycastHit>& hits);
 
 }  // namespace gallows::guards
