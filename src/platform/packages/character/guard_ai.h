@@ -8,12 +8,12 @@
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/physics/physics_world.h"
 
 namespace gallows {
 
 class Animator;
 class Health;
-struct RaycastHit;
 class ThirdPersonController;
 class ViewCone;
 
