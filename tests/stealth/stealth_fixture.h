@@ -38,6 +38,9 @@ class StealthTest : public FlowTest {
     gui->Lookonbutton->set_active(false);
     gui->NeckBreak_button = engine.create_object("NeckBreakButton", &gui->transform());
     gui->NeckBreak_button->set_active(false);
+    GameObject* ground = engine.create_object("Ground");
+    ground->transform().set_position({0, -0.5f, 0});
+    ground->add_component<BoxCollider>()->set_size({400, 1, 400});
     player->add_component<CharacterController>();
     controller = player->add_component<ThirdPersonController>();
     camera = engine.find_with_tag("MainCamera")->add_component<ThirdPersonCamera>();
