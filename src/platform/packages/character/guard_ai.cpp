@@ -169,6 +169,12 @@ void GuardAI::look() {
   }
   sees_target_ = false;
   if (!t || !t->active_in_hierarchy()) return;
+  // The world's queries know the level's walls only once it has stepped: a look in the
+  // very first step would see through them.
+  if (!world_settled_) {
+    world_settled_ = true;
+    return;
+  }
   const Transform& w = walker_transform();
   guards::SightQuery query;
   query.eye = w.position() + Vec3(0, eyeHeight, 0);

@@ -106,6 +106,7 @@ class GuardAI : public Component {
   bool dead_ = false;
   bool spotted_ = false;
   bool sees_target_ = false;
+  bool world_settled_ = false;
   int waypoint_ = 0;
   float pause_left_ = 0;
   float attack_cooldown_ = 0;
