@@ -12,7 +12,7 @@ along +Z from its spawn point (mission 1 at x = 0, mission 2 at x = 30, mission 
 x = 60), so a player walking a mission crosses every volume in it.
 """
 
-from scene_parts import hud
+from scene_parts import hud, stealth
 from scene_parts.registry import registered
 
 CANVAS = "Canvas"
@@ -228,7 +228,8 @@ def prefabs():
             "LocationName", [{"type": "LocationCheck"}] if registered("LocationCheck") else []),
     }
     pieces["HintUpdate"].pop("transform", None)
-    return {name: {"prefab": name, "root": root} for name, root in pieces.items()}
+    return {**{name: {"prefab": name, "root": root} for name, root in pieces.items()},
+            **stealth.prefabs()}
 
 
 # --- the level manager -------------------------------------------------------------------
@@ -469,7 +470,8 @@ def later_day(day):
         children.append(obj("ControlRoomLights", [{"type": "Light", "fields": {
             "type": "Point", "intensity": 2, "range": 12}}], active=False,
             position=(0, 4, 0)))
-    return obj(f"Day{day}", children=children, active=False)
+    base = obj(f"Day{day}", children=children, active=False)
+    return stealth.day2(base) if day == 2 else base
 
 
 def cutscenes():
@@ -499,9 +501,9 @@ def install(scene):
     extra = cutscenes()
     if extra:
         roots.append(extra)
-    return scene
+    return stealth.install(scene)
 
 
 def timelines():
     """The timeline assets of the days, by name."""
-    return {INTRO_TIMELINE: intro_timeline_asset()}
+    return {INTRO_TIMELINE: intro_timeline_asset(), **stealth.timelines()}

@@ -16,6 +16,17 @@ std::string percent_half_even(double fraction) {
   return std::to_string(static_cast<long long>(rounded)) + "%";
 }
 
+std::string whole_half_even(double value) {
+  constexpr double kLongest = 1e15;
+  const double bounded = std::isnan(value) ? 0.0 : std::clamp(value, -kLongest, kLongest);
+  const int saved = std::fegetround();
+  std::fesetround(FE_TONEAREST);
+  const double rounded = std::nearbyint(bounded);
+  std::fesetround(saved);
+  // -0.2 rounds to -0, which reads as 0.
+  return std::to_string(static_cast<long long>(rounded == 0 ? 0.0 : rounded));
+}
+
 std::string plain_number(int value) {
   return std::to_string(value);
 }

@@ -19,4 +19,8 @@ std::string plain_number(int value);
 // "-1:-15".
 std::string minutes_seconds_truncated(double seconds);
 
+// A number to the nearest whole one, halves to the even neighbour, as a plain number:
+// 24.5 gives "24", 25.5 gives "26", 12.4 gives "12", -0.2 gives "0".
+std::string whole_half_even(double value);
+
 }  // namespace game::format
