@@ -17,13 +17,18 @@ headless runner's pixel (1920 x 1080) of a world point, for fixtures.
 Speeds, sizes and times are tuned so that a careful player wins each puzzle in its time in
 two tries at most; docs/puzzles.md says how each one plays.
 
-`root(door, kind, tag)` builds one root; `python3 scripts/scene_parts/puzzles.py` prints
-the screen points of the pieces that the fixtures under tests/fixtures/puzzles/ press.
+`root(door, kind, tag)` builds one root; `python3 scripts/scene_parts/puzzles.py` writes
+the fixtures under tests/fixtures/puzzles/ that play each puzzle through real input.
 """
 
 import math
 
-from scene_parts import days
+if __name__ == "__main__":  # run as a script: the package lives one folder up
+    import pathlib
+    import sys
+    sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+
+from scene_parts import days  # noqa: E402
 
 ORIGIN_X = 5000
 SPACING = 100
@@ -427,9 +432,22 @@ def number_stop(door, kind, tag):
 
 # --- pin forward -----------------------------------------------------------------------
 STATIONS = [-7.5 + 3 * k for k in range(6)]
-# The currents between the stations: orbit speed (radians a second) and start angle.
-CURRENTS = [(1.2, 0.0), (1.0, 2.0), (1.3, 4.0), (1.1, 1.0), (1.25, 3.0)]
-CURRENT_RADIUS = 1.5
+# Every pad between the start and the goal has a current: a spark swinging round a centre
+# above or below it (in turn) that brushes the pad once a turn. All swing at one speed, one
+# after another, so a pin that goes forward just after a spark has passed its next pad
+# finds the pads ahead clear in turn.
+CURRENT_RADIUS = 1.4
+CURRENT_SPEED = 1.2  # radians a second: a turn in 5.2 s
+CURRENT_FIRST_PASS = 1.0  # seconds after the puzzle opens
+CURRENT_STAGGER = 1.1  # seconds between the passes of neighbouring pads
+
+
+def _current(k):
+    """Centre offset (above: 1, below: -1) and start angle of the current at pad k."""
+    side = 1 if k % 2 else -1
+    at_pad = math.pi if side > 0 else 0.0  # the angle where the spark touches the pad
+    passes = CURRENT_FIRST_PASS + CURRENT_STAGGER * (k - 1)
+    return side, (at_pad - CURRENT_SPEED * passes) % (2 * math.pi)
 
 
 def pin_forward(door, kind, tag):
@@ -443,21 +461,22 @@ def pin_forward(door, kind, tag):
         station = [sprite("Pad", "station", [0.3, 0.33, 0.4, 1], (0, 0, 0.2), (0.9, 0.9), 0)]
         components = [circle_collider(0.6, trigger=True), {"type": "collisionCheck"}]
         world.append(days.obj(f"Station{k}", components, station, position=place.at(dx, 0)))
-    for k, (speed, start) in enumerate(CURRENTS):
-        mid = (STATIONS[k] + STATIONS[k + 1]) / 2
-        centre = days.path(pieces, f"Current{k + 1}")
-        world.append(days.obj(f"Current{k + 1}", children=[
+    for k in range(1, len(STATIONS) - 1):
+        side, start = _current(k)
+        cx, cy = STATIONS[k], side * CURRENT_RADIUS
+        centre = days.path(pieces, f"Current{k}")
+        world.append(days.obj(f"Current{k}", children=[
             sprite("Orbit", "orbit_disc", [0.6, 0.2, 0.2, 0.18], (0, 0, 0.3),
                    (2 * CURRENT_RADIUS + 0.5, 2 * CURRENT_RADIUS + 0.5), 0),
-        ], position=place.at(mid, 0)))
-        world.append(days.obj(f"Spark{k + 1}", [
+        ], position=place.at(cx, cy)))
+        world.append(days.obj(f"Spark{k}", [
             circle_collider(0.25, trigger=True),
-            {"type": "Circle_rorator", "fields": {"Circle": centre, "RotateSpeed": speed,
+            {"type": "Circle_rorator", "fields": {"Circle": centre, "RotateSpeed": CURRENT_SPEED,
                                                   "Radius": CURRENT_RADIUS, "_angle": start}}],
             [sprite("Glow", "spark_ball", [1.0, 0.35, 0.25, 1], (0, 0, 0), (0.5, 0.5), 6)],
             tag="circlebots",
-            position=place.at(mid + CURRENT_RADIUS * math.sin(start),
-                              CURRENT_RADIUS * math.cos(start))))
+            position=place.at(cx + CURRENT_RADIUS * math.sin(start),
+                              cy + CURRENT_RADIUS * math.cos(start))))
     world.append(sprite("Goal", "goal", GOLD, place.at(STATIONS[-1], 0, 0.1), (0.7, 0.7), 2,
                         [circle_collider(0.4, trigger=True)], tag="end"))
     world.append(sprite("Pin", "pin_knob", [0.4, 0.85, 1.0, 1], place.at(STATIONS[0], 0),
@@ -542,7 +561,7 @@ def circle_dodge(door, kind, tag):
                                             "endWidth": 0.06, "startColor": [0.4, 0.85, 1, 0.6],
                                             "endColor": [0.4, 0.85, 1, 0.2]}},
         {"type": "Drawline", "fields": {"targets": [days.path(pieces, "Start"), token]}}]))
-    world.append(days.obj("ProgressMeter", [{"type": "TokenProgress", "fields": {
+    world.append(days.obj("ProgressMeter", [{"type": "TokenTrack", "fields": {
         "token": token, "from": days.path(pieces, "Start"),
         "to": days.path(pieces, "Destination"), "bar": days.path(canvas_path, "Progress")}}]))
     children = [
@@ -624,17 +643,161 @@ def root(door, kind, tag):
     return BUILDERS[kind](door, kind, tag)
 
 
-def fixture_points():
-    """The headless screen points of the pieces the fixtures press."""
-    points = {"skull rings": [screen_point(x, 0) for x in RING_X],
-              "letter rings": [screen_point(x, 0) for x in RING_X],
-              "sketch lanes": [screen_point(x, 0) for x in SKETCH_LANES],
-              "dodge token": screen_point(TOKEN_START, 0),
-              "dodge hubs": [screen_point(x, 0) for x in DODGE_COLUMNS],
-              "dodge exit": screen_point(DESTINATION, 0)}
-    return points
+# --- fixtures: each puzzle played through real input ------------------------------------
+# `python3 scripts/scene_parts/puzzles.py` writes tests/fixtures/puzzles/NAME.json: the
+# puzzle opened at its door, lost (by time-out, or by three wrong words), tried again
+# (fresh), won by clicks, touches or drags at its pieces' screen points, and skipped by a
+# rewarded video that completes it once.
+FIXTURE_PREFS = {"CurrentLevel": 1, "CurrentSubLevel": 3, "TutorialDone": 1}
+
+
+def _root_path(door, kind):
+    return days.path(MANAGER, f"Puzzle{door}_{kind}")
+
+
+def _open_door(door):
+    return [{"prefs": {"PTA": door}},
+            # The door trigger's answer to the play-puzzle button: the fade screen.
+            {"call": "Guimanager", "action": "Door_Unlock", "args": [False]},
+            {"frames": 1},
+            {"click": "Canvas/FadeScreen/StartPuzzleButton"},
+            {"frames": 2}]
+
+
+def _until(selector, field, value, within=30):
+    return {"until": {"of": selector, "field": field, "equals": value}, "within": within}
+
+
+def _state(root_path, extra=()):
+    return [{"of": root_path, "field": "activeSelf"},
+            {"of": "Guimanager", "field": "currentpanel"}] + list(extra)
+
+
+def _ring_wins(root, rings, centre_y=0.0):
+    steps = []
+    for k, (ring_path, x) in enumerate(rings):
+        steps += [_until(days.path(ring_path, "Piece") + ":Circle_rorator", "entered", True),
+                  {"click": screen_point(x, 0)},
+                  {"frames": 2}]
+    return steps
+
+
+def _wins(door, kind):
+    root = _root_path(door, kind)
+    canvas = days.path(root, "PuzzleCanvas")
+    if kind == "SkullRings":
+        return _ring_wins(root, [(days.path(root, "Pieces", f"Ring{k + 1}"), x)
+                                 for k, x in enumerate(RING_X)])
+    if kind == "LetterRings":
+        return _ring_wins(root, [(days.path(root, "Pieces", "Rings", f"Ring{k + 1}"), x)
+                                 for k, x in enumerate(RING_X)])
+    if kind == "SketchIt":
+        steps = []
+        for k, x in enumerate(SKETCH_LANES):
+            trigger = days.path(root, "Pieces", f"Lane{k + 1}", "Trigger") + ":Pointer_stop"
+            steps += [_until(trigger, "onTarget", True), {"click": screen_point(x, 0)},
+                      {"frames": 1}]
+        return steps
+    if kind == "NumberStop":
+        steps = []
+        for k in range(SLOTS):
+            slot = days.path(canvas, f"Slot{k + 1}")
+            steps += [_until(days.path(slot, "Digit") + ":Random_generator", "onTarget", True),
+                      {"click": slot}]
+        return steps
+    if kind in ("MixReactor", "MixReactorHard"):
+        count = len(REACTOR if kind == "MixReactor" else REACTOR_HARD)
+        steps = []
+        for k in range(count):
+            piece = days.path(root, "Pieces", f"Piece{k + 1}") + ":Circle_rorator"
+            steps += [_until(piece, "entered", True),
+                      {"click": days.path(canvas, f"Controller{k + 1}")}]
+        return steps
+    if kind == "PinForward":
+        steps = []
+        for k in range(1, len(STATIONS) - 1):
+            station = days.path(root, "Pieces", f"Station{k}") + ":collisionCheck"
+            # A spark passes the next pad; the pin goes forward once it has left.
+            steps += [_until(station, "entered", True), _until(station, "entered", False),
+                      {"click": days.path(canvas, "Forward")}, {"frames": 2}]
+        return steps + [{"click": days.path(canvas, "Forward")}, {"frames": 3}]
+    if kind == "CircleDodge":
+        return [{"drag": screen_point(TOKEN_START, 0), "to": screen_point(DESTINATION + 0.4, 0),
+                 "moves": 40},
+                {"frames": 3}]
+    if kind == "FinalWord":
+        return [{"click": days.path(canvas, f"Key{letter}")} for letter in WORD] + [
+            {"click": days.path(canvas, "CheckButton")}]
+    raise KeyError(kind)
+
+
+def _loses(door, kind):
+    if kind == "FinalWord":
+        check = days.path(_root_path(door, kind), "PuzzleCanvas", "CheckButton")
+        return [{"click": check}, {"click": check}, {"click": check}, {"frames": 1}]
+    return [{"seconds": TIMES[kind] + 1}]
+
+
+def _fresh_values(door, kind):
+    root = _root_path(door, kind)
+    if kind == "FinalWord":
+        return [{"of": root + ":FinalPuzzelManager", "field": "TriesLeft"}]
+    if kind == "NumberStop":
+        return [{"of": root + ":StringCountMatcher", "field": "puzzle_tym_left"}]
+    if kind in ("PinForward", "CircleDodge"):
+        return [{"of": root + ":Level_Check", "field": "puzzle_tym_left"}]
+    frame = "clockPuzzelCheck" if kind.startswith("MixReactor") else "Puzzle_CompleteCheck"
+    return [{"of": f"{root}:{frame}", "field": "puzzle_tym_left"},
+            {"of": "Pattren_match", "field": "skull_twister_count"},
+            {"of": "Pattren_match", "field": "Twist_of_hollow"},
+            {"of": "Pattren_match", "field": "pathLength"}]
+
+
+def fixture(door, kind):
+    root = _root_path(door, kind)
+    steps = [
+        # The menu keeps the ad manager that the skip button's video needs.
+        {"open": "MainMenu"}, {"seconds": 1},
+        {"open": "GamePlay1"}, {"seconds": 1},
+    ] + _open_door(door) + [
+        {"snapshot": "opened", "get": _state(root, _fresh_values(door, kind))},
+    ] + _loses(door, kind) + [
+        {"snapshot": "lost", "get": _state(root)},
+        {"click": "Canvas/PuzzleFailedPanel/TryAgainButton"}, {"frames": 2},
+        {"snapshot": "tried again", "get": _state(root, _fresh_values(door, kind))},
+    ] + _wins(door, kind) + [
+        {"snapshot": "won", "get": _state(root)},
+        _until("Canvas/AccessGrantedPanel/AccessGrantedBar:Image", "fillAmount", 1, within=6),
+        {"snapshot": "access granted", "get": _state(root)},
+    ] + _open_door(door) + [
+        {"click": days.path(root, "PuzzleCanvas", "SkipButton")}, {"frames": 1},
+        {"ad": "finish"}, {"frames": 3},
+        {"snapshot": "skipped", "get": _state(root)},
+        {"seconds": 1},
+        {"snapshot": "skipped once", "get": _state(root)},
+    ]
+    return {"ads": {"fill": 1, "latency": 0.1, "length": 1}, "prefs": FIXTURE_PREFS,
+            "steps": steps}
+
+
+FIXTURE_NAMES = {"SkullRings": "door1_skull_rings", "SketchIt": "door2_sketch_it",
+                 "NumberStop": "door3_number_stop", "PinForward": "door4_pin_forward",
+                 "MixReactor": "door5_mix_reactor", "LetterRings": "door6_letter_rings",
+                 "CircleDodge": "door7_circle_dodge", "MixReactorHard": "door8_mix_reactor_hard",
+                 "FinalWord": "door9_final_word"}
+
+
+def write_fixtures():
+    import json
+    import pathlib
+    folder = pathlib.Path(__file__).resolve().parents[2] / "tests" / "fixtures" / "puzzles"
+    folder.mkdir(parents=True, exist_ok=True)
+    for door, kind, _ in days.PUZZLES:
+        target = folder / f"{FIXTURE_NAMES[kind]}.json"
+        target.write_text(json.dumps(fixture(door, kind), indent=1) + "\n")
+        print("wrote", target)
 
 
 if __name__ == "__main__":
-    import json
-    print(json.dumps(fixture_points(), indent=1))
+    from scene_parts import puzzles as package_copy  # the copy that days.py uses
+    package_copy.write_fixtures()

@@ -69,7 +69,13 @@ void CirclePlayer::Complete_DestinationPoint() {
   game::puzzles::report_complete();
 }
 
-void TokenProgress::update() {
+void TokenTrack::on_enable() {
+  const gallows::Vec3 start = from->transform().position();
+  gallows::Transform& t = token->transform();
+  t.set_position({start.x, start.y, t.position().z});
+}
+
+void TokenTrack::update() {
   const float start = from->transform().position().x;
   const float span = to->transform().position().x - start;
   if (std::abs(span) < 1e-6f) return;

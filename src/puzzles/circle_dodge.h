@@ -37,13 +37,16 @@ class CirclePlayer : public gallows::Component {
   gallows::Sequence Flash();
 };
 
-// Shows on a bar how far a token has come from its start toward its goal (by x, 0 to 1).
-class TokenProgress : public gallows::Component {
+// The token's way in the circle-dodge puzzle: each opening puts the token back at its
+// start, so that trying again starts fresh (the frame leaves this puzzle's token where it
+// was), and a bar shows how far it has come toward its goal (by x, 0 to 1).
+class TokenTrack : public gallows::Component {
  public:
   gallows::Ref<gallows::GameObject> token;
   gallows::Ref<gallows::GameObject> from;
   gallows::Ref<gallows::GameObject> to;
   gallows::Ref<gallows::Scrollbar> bar;
 
+  void on_enable() override;
   void update() override;
 };

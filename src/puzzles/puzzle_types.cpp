@@ -242,8 +242,8 @@ GALLOWS_REGISTER(CirclePlayer) {
   type.action("Complete_DestinationPoint", &T::Complete_DestinationPoint);
 }
 
-GALLOWS_REGISTER(TokenProgress) {
-  using T = TokenProgress;
+GALLOWS_REGISTER(TokenTrack) {
+  using T = TokenTrack;
   type.field("token", &T::token).field("from", &T::from).field("to", &T::to).field("bar", &T::bar);
 }
 
