@@ -12,7 +12,7 @@ along +Z from its spawn point (mission 1 at x = 0, mission 2 at x = 30, mission 
 x = 60), so a player walking a mission crosses every volume in it.
 """
 
-from scene_parts import hud, stealth
+from scene_parts import hud, puzzles, stealth
 from scene_parts.registry import registered
 
 CANVAS = "Canvas"
@@ -234,14 +234,7 @@ def prefabs():
 
 # --- the level manager -------------------------------------------------------------------
 def _puzzle_root(door, kind, tag):
-    name = f"Puzzle{door}_{kind}"
-    # Shown with the open puzzle, over its own layer; the puzzle's pieces come with it.
-    skip = canvas("PuzzleCanvas", [
-        text("Title", f"Lock {door}", (0, 460), (800, 80), font=44),
-        button("SkipButton", "Skip (watch a video)", (700, -460),
-               [call(MANAGER, "Level_Manger", "skipBtnClikced")], size=(420, 90)),
-    ], sorting_order=1)
-    return obj(name, children=[skip], active=False, tag=tag, layer=PUZZLE_LAYER)
+    return puzzles.root(door, kind, tag)
 
 
 def _no_video_panel(field, okay):
