@@ -62,3 +62,15 @@ if(NOT TARGET gallows::osmesa_headers)
 endif()
 set(GALLOWS_FRONT_LIBS SDL2::SDL2 gallows::osmesa_headers PkgConfig::GALLOWS_IMGUI
     PkgConfig::GALLOWS_STB ${CMAKE_DL_LIBS})
+
+# The run-time mesh cut: CGAL's polygon-mesh booleans (Debian libcgal-dev, header-only on
+# GMP and MPFR). Only src/platform/packages/csg/mesh_boolean.cpp includes it.
+find_path(GALLOWS_CGAL_INCLUDE_DIR CGAL/Polygon_mesh_processing/corefinement.h REQUIRED)
+find_library(GALLOWS_GMP_LIBRARY NAMES gmp REQUIRED)
+find_library(GALLOWS_MPFR_LIBRARY NAMES mpfr REQUIRED)
+if(NOT TARGET gallows::cgal)
+  add_library(gallows::cgal INTERFACE IMPORTED)
+  set_target_properties(gallows::cgal PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES "${GALLOWS_CGAL_INCLUDE_DIR}"
+    INTERFACE_LINK_LIBRARIES "${GALLOWS_MPFR_LIBRARY};${GALLOWS_GMP_LIBRARY}")
+endif()

@@ -150,7 +150,7 @@ void draw_mesh(const GpuResources& gpu, const MeshItem& item) {
   gl::UniformMatrix3fv(gpu.lit.uniform("u_normal_matrix"), 1, GL_FALSE, &normal_matrix[0][0]);
   const Color& c = item.look.color;
   gpu.lit.set("u_color", Vec4(c.r, c.g, c.b, c.a));
-  gpu.mesh(item.renderer->mesh).draw();
+  gpu.mesh_of(*item.renderer).draw();
 }
 
 // Stable pseudo-random numbers per particle, so a particle keeps its path from frame to frame.
