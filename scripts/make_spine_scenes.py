@@ -18,7 +18,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
-from scene_parts import days, menu_timelines  # noqa: E402
+from scene_parts import days, menu_timelines, world  # noqa: E402
 from scene_parts.registry import left_out, registered  # noqa: E402
 
 try:
@@ -575,6 +575,7 @@ def main():
     write(level_scene("Tutorial", 2, tutorial=True))
     for name, prefab in days.prefabs().items():
         write_json(PREFABS / f"{name}.json", prefab)
+    world.write_assets(write_json, ASSETS)
     timelines = {**days.timelines(), **menu_timelines.timelines()}
     for name, timeline in timelines.items():
         write_json(TIMELINES / f"{name}.json", timeline)

@@ -12,7 +12,7 @@ along +Z from its spawn point (mission 1 at x = 0, mission 2 at x = 30, mission 
 x = 60), so a player walking a mission crosses every volume in it.
 """
 
-from scene_parts import hud
+from scene_parts import hud, world
 from scene_parts.registry import registered
 
 CANVAS = "Canvas"
@@ -493,6 +493,7 @@ def install(scene):
         block("Ground", (30, -0.5, 30), (140, 1, 140)),
         day0(), day1(),
     ] + [later_day(day) for day in range(2, 11)])
+    world.furnish(level["children"])
     roots = scene["objects"]
     roots[:] = [level if o.get("name") == LEVEL else o for o in roots]
     roots.append(puzzle_overlay())

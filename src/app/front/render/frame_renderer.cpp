@@ -21,7 +21,7 @@ FrameStats FrameRenderer::render(Engine& engine, Vec2 screen, const PointerState
   gl::Viewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
   gl::Disable(GL_SCISSOR_TEST);
 
-  stats.world = draw_world(engine, screen, gpu_, batch_);
+  stats.world = world_.draw(engine, screen, gpu_, batch_);
 
   gl::Disable(GL_DEPTH_TEST);
   gl::Disable(GL_CULL_FACE);
