@@ -295,8 +295,8 @@ def menu_panels():
         panel("OpeningPanel", [                                          # 12
             text("Title", "GALLOWS", (0, 200), (1200, 160), font=120),
             text("Line", "They hang him in ten days.", (0, 60), (1200, 80), font=44),
-            button("ContinueButton", "Continue", (0, -160), [gui("MainMenu")], color=BUTTON_GO),
-            button("SkipAdButton", "No thanks", (0, -280), [gui("SkipAds"), gui("setuipanel", 0)],
+            button("ContinueButton", "Continue", (0, -120), [gui("MainMenu")], color=BUTTON_GO),
+            button("SkipAdButton", "No thanks", (0, -230), [gui("SkipAds"), gui("setuipanel", 0)],
                    size=(300, 70), font=28),
         ]),
     ]
@@ -566,7 +566,7 @@ def write_json(target, value):
 
 
 def write(scene):
-    write_json(SCENES / f"{scene['name']}.json", scene)
+    write_json(SCENES / f"{scene['name']}.json", world.screen_fit.fit(scene))
 
 
 def main():

@@ -9,7 +9,7 @@ clips and controllers.
 """
 
 from scene_parts.registry import registered
-from scene_parts.world import build, figures, materials, props
+from scene_parts.world import build, figures, materials, props, screen_fit  # noqa: F401
 from scene_parts.world.layouts import DAYS
 from scene_parts.world.shapes import group, node
 
@@ -32,6 +32,18 @@ def world(day):
     return tree
 
 
+def people(day):
+    """The people who are part of the place (prisoners in their cells, Dario), as figure
+    prefab instances beside the "World" (they move, so they are not batched with it)."""
+    out = []
+    for i, (kind, (x, z), turn) in enumerate(DAYS[day].get("people", [])):
+        transform = {"position": [x, 0, z]}
+        if turn:
+            transform["eulerAngles"] = [0, turn, 0]
+        out.append({"prefab": kind, "name": f"{kind[6:]}{i}", "transform": transform})
+    return group("People", out) if out else None
+
+
 def dress(o):
     """Gives the placeholder meshes in `o` the material their name calls for."""
     material = DRESS.get(o.get("name"))
@@ -50,7 +62,11 @@ def furnish(day_objects):
         name = o.get("name", "")
         if name.startswith("Day") and name[3:].isdigit():
             dress(o)
-            o.setdefault("children", []).append(world(int(name[3:])))
+            day = int(name[3:])
+            o.setdefault("children", []).append(world(day))
+            extra = people(day)
+            if extra:
+                o["children"].append(extra)
     return day_objects
 
 

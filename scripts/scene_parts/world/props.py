@@ -209,7 +209,7 @@ def lamp_post(name="LampPost", height=4.0, warm=True):
         box("Arm", (0, height, -0.4), (0.08, 0.08, 0.9), "SteelDark"),
         box("Shade", (0, height - 0.08, -0.8), (0.4, 0.12, 0.3), "Lamp" if warm else "LampCold"),
         light("Light", (0, height - 0.3, -0.8), color=(1, 0.8, 0.55, 1) if warm
-              else (0.75, 0.85, 1, 1), intensity=1.6, range_=11),
+              else (0.75, 0.85, 1, 1), intensity=2.2, range_=13),
     ])
 
 

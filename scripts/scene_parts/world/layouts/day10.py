@@ -22,3 +22,4 @@ LAYOUT = {
     "lamps": [(0, 4), (0, 24), (24, 14), (36, 24), (60, 10), (60, 24)],
     "spots": {"YardGate": (0, 44), "Gallows": (30, 32), "FinalLock": (60, 30), "Dario": (60, 38)},
 }
+LAYOUT["people"] = [("FigureDario", (60, 38), 180)]

@@ -24,3 +24,5 @@ LAYOUT = {
               (60, 20), (60, 32)],
     "spots": {"Key": (-5, 34.5), "FenceDoor": (0, 38), "Cage": (27, 14), "Prison1": (60, 34)},
 }
+LAYOUT["people"] = [("FigurePrisoner", (-4, 10.5), 90), ("FigurePrisoner", (4, 19.5), -90),
+                    ("FigurePrisoner", (-4.2, 28), 60), ("FigurePrisoner", (27, 14), 90)]

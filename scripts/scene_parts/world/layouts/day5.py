@@ -21,3 +21,5 @@ LAYOUT = {
               (60, 10), (60, 26)],
     "spots": {"GuardsTalk": (0, 20), "Knife": (29, 24), "Prison2": (60, 32)},
 }
+LAYOUT["people"] = [("FigurePrisoner", (-5, 7.2), 0), ("FigurePrisoner", (5, 16.8), 180),
+                    ("FigurePrisoner", (-5, 24.8), 180)]

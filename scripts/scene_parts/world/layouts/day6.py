@@ -23,3 +23,5 @@ LAYOUT = {
               (60, 48)],
     "spots": {"Uniform": (2, 18), "Monitors": (30, 30), "GuardBlock": (60, 30)},
 }
+LAYOUT["people"] = [("FigurePrisoner", (55.5, 14), 90), ("FigurePrisoner", (64.5, 26), -90),
+                    ("FigurePrisoner", (55.5, 38), 90)]
