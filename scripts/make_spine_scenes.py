@@ -507,9 +507,9 @@ def level_scene(name, index, tutorial):
         obj("NeckBreakInvector", [rect((760, -320), (260, 100))]),
     ]
     extra = [
-        obj("Inventory", [rect((-760, -380), (360, 240)), {"type": "CanvasGroup"},
+        obj("Inventory", [rect((-760, 130), (360, 110)), {"type": "CanvasGroup"},
                           {"type": "Image", "fields": {"color": DIM_BG, "raycastTarget": False}}],
-            [text("Label", "Inventory", (0, 80), (340, 60), font=30)], tag="inventryUI"),
+            [text("Label", "Inventory", (0, 25), (340, 50), font=28)], tag="inventryUI"),
         obj("MobileControls", [stretch(), {"type": "CanvasGroup"}], [
             obj("Joystick", [rect((-700, -300), (260, 260)),
                              {"type": "Image", "fields": {"color": [1, 1, 1, 0.15]}}]),

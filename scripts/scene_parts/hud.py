@@ -347,9 +347,9 @@ def _prisoner_data_panel():
     return _panel(RECORDS, [
         _text("Title", "Prisoner records", (0, 420), (1200, 90), font=56),
         _obj("Records", [_stretch()], records),
-        _button("PreviousButton", "<", (-700, 40), [_gui("DataControllpanel", -1)],
+        _button("PreviousButton", "<", (-700, -10), [_gui("DataControllpanel", -1)],
                 size=(120, 120), font=56),
-        _button("NextButton", ">", (700, 40), [_gui("DataControllpanel", 1)],
+        _button("NextButton", ">", (700, -10), [_gui("DataControllpanel", 1)],
                 size=(120, 120), font=56),
         _button("DeleteButton", "Delete record", (220, -330), [_gui("DeleteData")],
                 size=(360, 90), color=BUTTON_STOP),
