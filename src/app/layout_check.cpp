@@ -19,6 +19,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_layout.h"
@@ -45,8 +46,8 @@ class FileMetrics : public front::FontMetrics {
   bool load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     data_.assign(std::istreambuf_iterator<char>(in), {});
-    return !data_.empty() && stbtt_InitFont(&info_, data_.data(),
-                                            stbtt_GetFontOffsetForIndex(data_.data(), 0)) != 0;
+    return !data_.empty() &&
+           stbtt_InitFont(&info_, data_.data(), stbtt_GetFontOffsetForIndex(data_.data(), 0)) != 0;
   }
   void set_size(float pixels) {
     scale_ = stbtt_ScaleForPixelHeight(&info_, pixels);
@@ -106,10 +107,11 @@ front::TextPlacement placement_of(TextAnchor anchor) {
 std::optional<ScreenRect> ink_of(const Text& text, const ScreenRect& box, FileMetrics& metrics) {
   if (text.text.empty() || text.color.a <= 0) return std::nullopt;
   const float scale = ui_scale_of(text.game_object());
-  metrics.set_size(std::clamp(std::round(static_cast<float>(text.font_size) * scale), 4.0f, 256.0f));
+  metrics.set_size(
+      std::clamp(std::round(static_cast<float>(text.font_size) * scale), 4.0f, 256.0f));
   const Vec2 size = box.size();
-  const auto lines = front::lay_out_text(metrics, text.text, size.x, size.y,
-                                         placement_of(text.alignment));
+  const auto lines =
+      front::lay_out_text(metrics, text.text, size.x, size.y, placement_of(text.alignment));
   bool any = false;
   ScreenRect ink{{1e9f, 1e9f}, {-1e9f, -1e9f}};
   for (const auto& line : lines) {
@@ -134,6 +136,14 @@ bool related(const GameObject& a, const GameObject& b) {
   return a.transform().is_child_of(b.transform()) || b.transform().is_child_of(a.transform());
 }
 
+bool covers(const GameObject& object, Vec2 screen) {
+  const Image* image = object.get_component<Image>();
+  const RectTransform* rect = object.get_component<RectTransform>();
+  if (!image || !image->enabled() || image->color.a < kCoverAlpha || !rect) return false;
+  const Vec2 size = rect->screen_rect().size();
+  return size.x * size.y >= kCoverShare * screen.x * screen.y;
+}
+
 // What the screen shows now: the visible controls and texts in draw order, less what a
 // full-screen panel drawn later covers.
 std::vector<Element> visible_elements(Engine& engine, Vec2 screen, FileMetrics& metrics) {
@@ -148,7 +158,7 @@ std::vector<Element> visible_elements(Engine& engine, Vec2 screen, FileMetrics& 
       const Vec2 size = rect.size();
       if (image && image->enabled() && image->color.a >= kCoverAlpha &&
           size.x * size.y >= kCoverShare * screen.x * screen.y)
-        shown.clear();
+        shown.clear();  // a screen-filling panel hides what was drawn before it
       if (is_control(object)) {
         shown.push_back({&object, rect, true, path_of(object)});
       } else if (const Text* text = object.get_component<Text>(); text && text->enabled()) {
@@ -211,6 +221,19 @@ std::vector<GameObject*> panels_of(Engine& engine) {
   return panels;
 }
 
+// The panels open now that hide what is under them.
+std::vector<GameObject*> covering_panels(Engine& engine, Vec2 screen) {
+  std::vector<GameObject*> panels;
+  for (Canvas* canvas : root_canvases_in_draw_order(engine)) {
+    if (!canvas->is_active_and_enabled()) continue;
+    for (Transform* child : canvas->transform().children()) {
+      GameObject& o = child->game_object();
+      if (o.active_in_hierarchy() && covers(o, screen)) panels.push_back(&o);
+    }
+  }
+  return panels;
+}
+
 }  // namespace
 
 std::vector<LayoutProblem> check_layout(const std::filesystem::path& assets_dir,
@@ -241,11 +264,15 @@ std::vector<LayoutProblem> check_layout(const std::filesystem::path& assets_dir,
           kBannerUnits *
           std::exp2(0.5f * (std::log2(screen.x / 1920.0f) + std::log2(screen.y / 1080.0f)));
       check_state(engine, screen, banner, metrics, {scene, shape.name, "as opened", ""}, problems);
+      const std::vector<GameObject*> covering = covering_panels(engine, screen);
       for (GameObject* panel : panels_of(engine)) {
+        // The game shows one screen-filling panel at a time: the one open now steps aside.
+        for (GameObject* other : covering) other->set_active(false);
         panel->set_active(true);
         check_state(engine, screen, banner, metrics, {scene, shape.name, panel->name(), ""},
                     problems);
         panel->set_active(false);
+        for (GameObject* other : covering) other->set_active(true);
       }
     }
   }
