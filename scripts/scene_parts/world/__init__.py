@@ -44,8 +44,23 @@ def people(day):
     return group("People", out) if out else None
 
 
+# Placeholder blocks that give way to the prop of the same thing (their position and
+# name stay; the prop stands on the ground).
+REPLACE = {"PrisonBus": props.bus}
+
+
 def dress(o):
-    """Gives the placeholder meshes in `o` the material their name calls for."""
+    """Gives the placeholder meshes in `o` the material their name calls for, or the prop
+    that stands for them."""
+    make = REPLACE.get(o.get("name"))
+    if make and any(c.get("type") == "MeshRenderer" for c in o.get("components", [])):
+        position = o.get("transform", {}).get("position", [0, 0, 0])
+        o["components"] = [c for c in o["components"] if c.get("type") != "MeshRenderer"]
+        o["transform"] = {"position": [position[0], 0, position[2]]}
+        # The placeholder had no collider, and its stand-in keeps it so (the intro's bus
+        # stops where the player's spawn points are).
+        o["children"] = [_without_colliders(c) for c in make()["children"]]
+        return o
     material = DRESS.get(o.get("name"))
     for component in o.get("components", []):
         if component.get("type") == "MeshRenderer" and material:
@@ -53,6 +68,15 @@ def dress(o):
     for child in o.get("children", []):
         if isinstance(child, dict) and "name" in child:
             dress(child)
+    return o
+
+
+def _without_colliders(o):
+    o["components"] = [c for c in o.get("components", []) if c.get("type") != "BoxCollider"]
+    if not o["components"]:
+        del o["components"]
+    for child in o.get("children", []):
+        _without_colliders(child)
     return o
 
 

@@ -15,12 +15,12 @@ LAYOUT = {
     ],
     "props": [
         ("watch_tower", (-22, 12), 0), ("watch_tower", (22, 12), 0),
-        ("camera_mast", (-6, 2), 160), ("light_tower", (10, -4), 200),
+        ("camera_mast", (-6, 2), 160), ("light_tower", (15, 1), 200),
         ("crate", (-9, -2), 20), ("crate", (-9.8, -0.6), 0, {"size": 0.8}),
         ("barrel", (8, 1), 0), ("barrel", (8.8, 2), 0),
     ],
     "fences": [((-30, -30), (-6, -30)), ((14, -30), (30, -30))],
-    "lamps": [(-5, -8), (5, -8), (-5, -20), (5, -20)],
+    "lamps": [(-5, -20), (5, -26), (-5, -34)],
     "spots": {"Gate": (0, 6), "BusStop": (0, -6)},
 }
 LAYOUT["people"] = [("FigureGuardArmed", (-2.5, 4.5), 180), ("FigureGuard", (2.5, 4.5), 200),

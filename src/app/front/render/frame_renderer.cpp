@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "app/front/render/render_quality.h"
 #include "platform/core/engine.h"
 #include "platform/render/labels.h"
 
@@ -13,7 +14,9 @@ constexpr float kReadoutSize = 14;
 }  // namespace
 
 FrameRenderer::FrameRenderer(const std::filesystem::path& assets_dir)
-    : fonts_(assets_dir), batch_(gpu_.flat, gpu_.white_texture, gpu_.stream) {}
+    : fonts_(assets_dir), batch_(gpu_.flat, gpu_.white_texture, gpu_.stream) {
+  world_.set_shadows(render_quality() == RenderQuality::kHigh);
+}
 
 FrameStats FrameRenderer::render(Engine& engine, Vec2 screen, const PointerState& pointers,
                                  const std::string& readout) {
