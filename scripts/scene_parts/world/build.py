@@ -87,8 +87,11 @@ def _room(name, material, rect, height, openings):
 
 
 def _floor(i, material, rect):
+    """A floor pad; each later pad of a day lies a few millimetres above the one before,
+    so a path laid over a yard shows instead of flickering with it."""
     x0, z0, x1, z1 = rect
-    return box(f"Floor{i}", ((x0 + x1) / 2, -0.09, (z0 + z1) / 2), (x1 - x0, 0.2, z1 - z0),
+    top = 0.01 + 0.006 * i
+    return box(f"Floor{i}", ((x0 + x1) / 2, top - 0.1, (z0 + z1) / 2), (x1 - x0, 0.2, z1 - z0),
                material, solid=True)
 
 

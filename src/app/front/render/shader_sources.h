@@ -110,15 +110,20 @@ float lit_fraction() {
 }
 
 void main() {
+  // Sampled here, outside the loop: a texture read in control flow that differs between
+  // neighbouring pixels has no defined result (software GL returns 0).
+  float sun_lit = u_shadow_light >= 0 ? lit_fraction() : 1.0;
   vec3 n = normalize(v_normal);
-  if (!gl_FrontFacing) n = -n;
+  // The side the camera sees is lit: turned by the eye's position rather than by the
+  // triangle's winding, which a camera's mirrored view turns round.
+  if (dot(n, u_eye - v_world) < 0.0) n = -n;
   vec3 light = u_ambient;
   for (int i = 0; i < u_light_count; ++i) {
     vec3 to_light;
     float fade = 1.0;
     if (u_light_position[i].w == 0.0) {
       to_light = u_light_position[i].xyz;
-      if (i == u_shadow_light) fade = lit_fraction();
+      if (i == u_shadow_light) fade = sun_lit;
     } else {
       vec3 d = u_light_position[i].xyz - v_world;
       float distance = length(d);

@@ -392,8 +392,9 @@ WorldStats WorldPass::draw(Engine& engine, Vec2 screen, GpuResources& gpu, FlatB
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   if (cameras.empty()) return stats;
-  collect(items_);
+  // The batches first: a merge decides which meshes the batches draw for them.
   const std::vector<const BatchGroup*>& groups = batches_.update();
+  collect(items_);
   const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
   const Vec3 ambient = settings ? Vec3(settings->ambient_light.r, settings->ambient_light.g,
                                        settings->ambient_light.b)
