@@ -7,15 +7,9 @@
 // Skipping a puzzle: a rewarded video completes it; without a video, a panel says so and
 // holds the puzzle's countdown until the player has read it.
 
-namespace {
-
-constexpr const char* kSkipState = "SkipPanel";
-
-}  // namespace
-
 void Level_Manger::skipBtnClikced() {
   if (AdsManager* ads = AdsManager::Instance.get()) {
-    ads->videoState = kSkipState;
+    ads->videoState = kSkipVideoState;
     if (game::flow::rewarded_video_ready(*ads)) {
       ads->ShowRewardedVideoAd(
           RewardedAdnetwork::UnityRewardedVideoOrAdmobRewardedVideoOrRewardedInterstitial);
