@@ -76,12 +76,6 @@ class ScenarioRun : public ScenarioContext {
   Value snapshots_ = Value::array();
 };
 
-// The parser quotes the text it stopped on, which may be a whole long token.
-std::string short_parser_message(const std::string& what) {
-  constexpr size_t kLongest = 200;
-  return what.size() <= kLongest ? what : what.substr(0, kLongest) + "...";
-}
-
 // The fault of a step, carrying the document of what the run produced before it.
 template <typename Stop>
 Stop stopped_run(const std::string& reason, const char* result, ScenarioRun& run) {
