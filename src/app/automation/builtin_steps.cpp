@@ -77,8 +77,9 @@ void open_step(ScenarioContext& context, const Value& step) {
     throw ScenarioError("the scene '" + name + "' could not be opened: " + first_error_since(mark));
 }
 
-// Far more frames than any test or soak needs; a bigger count is a typo, not a wish.
-constexpr uint64_t kMostFrames = 100'000'000;
+// Far more frames than any run needs (tests ask for 2e9 to mean "until killed"); a
+// bigger count is a typo, not a wish.
+constexpr uint64_t kMostFrames = 10'000'000'000;
 constexpr double kMostSeconds = 24 * 60 * 60;
 
 void frames_step(ScenarioContext& context, const Value& step) {
@@ -87,7 +88,7 @@ void frames_step(ScenarioContext& context, const Value& step) {
   const bool whole =
       count.is_number_unsigned() || (count.is_number_integer() && count.get<int64_t>() >= 0);
   if (!whole || count.get<uint64_t>() > kMostFrames)
-    throw ScenarioError("\"frames\" takes a whole number of frames from 0 to 100000000, got " +
+    throw ScenarioError("\"frames\" takes a whole number of frames from 0 to 10000000000, got " +
                         json_excerpt(count));
   run_frames(context, count.get<uint64_t>());
 }
@@ -196,13 +197,18 @@ void apply_scenario_prefs(SettingsStore& prefs, const Value& entries) {
                           json_excerpt(value));
   }
   for (const auto& [key, value] : entries.items()) {
+    // A change the store could not save (it has logged why) is not claimed as made.
     if (value.is_null()) {
-      prefs.delete_key(key);
-      log::info("scenario: deleted the setting \"{}\"", key);
+      if (prefs.delete_key(key))
+        log::info("scenario: deleted the setting \"{}\"", key);
+      else
+        log::warn("scenario: deleted the setting \"{}\" for this run only", key);
     } else {
       const int number = static_cast<int>(value.get<double>());
-      prefs.set_int(key, number);
-      log::info("scenario: set the setting \"{}\" to {}", key, number);
+      if (prefs.set_int(key, number))
+        log::info("scenario: set the setting \"{}\" to {}", key, number);
+      else
+        log::warn("scenario: set the setting \"{}\" to {} for this run only", key, number);
     }
   }
 }
