@@ -210,8 +210,9 @@ def player(position=(0, 0, 0)):
             "components": [
                 {"type": "Health", "fields": {"currentHealth": 300, "maxHealth": 300}},
                 {"type": "CharacterController", "fields": dict(CAPSULE)},
-                {"type": "ThirdPersonController"},
+                # The input stage comes first: the controller moves by this frame's stick.
                 {"type": "PlayerInput"},
+                {"type": "ThirdPersonController"},
                 {"type": "LockOn", "fields": {"range": 6}},
                 {"type": "player_controller", "fields": {"Anim": _path(PLAYER, "Figure")}},
                 {"type": "PlayerWeaponManager"},
