@@ -104,7 +104,7 @@ void PlayercameraOff::update() {
   timeleft -= gallows::game_time().delta_time;
   Guimanager& gui = *Guimanager::instance;
   if (gallows::Text* text = gui.CameraOff_text.get())
-    text->text = game::format::whole_half_even(timeleft);
+    text->text = game::format::whole_seconds_half_even(timeleft);
   if (gallows::Image* bar = gui.Cameraoff_Fillimage.get())
     bar->set_fill_amount(totaltime > 0 ? timeleft / totaltime : 0);
   if (timeleft > 0) return;

@@ -7,6 +7,7 @@
 #include "platform/core/component.h"
 #include "platform/data/assets.h"
 #include "platform/render/material.h"
+#include "platform/render/runtime_mesh.h"
 
 namespace gallows {
 
@@ -15,6 +16,10 @@ namespace gallows {
 class Renderer : public Component {
  public:
   ~Renderer() override = 0;
+
+  // Put in and taken out of the renderer's lists (platform/render/drawables.h).
+  void on_enable() override;
+  void on_disable() override;
 
   const AssetRef<Material>& shared_material() const { return shared_material_; }
   // Replaces the material and drops this renderer's own copy, if it had one.
@@ -44,10 +49,13 @@ struct EnumNames<PrimitiveMesh> {
                                                      "Cylinder", "Plane",  "Quad"};
 };
 
-// A primitive mesh drawn with a material.
+// A primitive mesh drawn with a material, or a mesh made at run time in its place.
 class MeshRenderer : public Renderer {
  public:
   PrimitiveMesh mesh = PrimitiveMesh::kBox;
+  std::shared_ptr<const RuntimeMesh> runtime_mesh;  // drawn instead of `mesh` when set
+  // Set by the front end while a static batch draws this mesh for it.
+  bool in_static_batch = false;
 };
 
 // A character's deforming mesh; drawn as its primitive stand-in by the front end.

@@ -7,11 +7,16 @@ namespace gallows::front {
 
 GpuResources::GpuResources() {
   lit.build("lit", kLitVertex, kLitFragment, {{kPosition, "a_position"}, {kNormal, "a_normal"}});
+  lit_uniforms = {lit.uniform("u_model"),         lit.uniform("u_normal_matrix"),
+                  lit.uniform("u_color"),         lit.uniform("u_pattern"),
+                  lit.uniform("u_pattern_scale"), lit.uniform("u_emission")};
+  depth.build("depth", kDepthVertex, kDepthFragment, {{kPosition, "a_position"}});
   flat.build("flat", kFlatVertex, kFlatFragment,
              {{kPosition, "a_position"}, {kTexCoord, "a_uv"}, {kColor, "a_color"}});
   for (int i = 0; i < kPrimitiveCount; ++i) {
     const Shape shape = make_shape(static_cast<PrimitiveMesh>(i));
     meshes[static_cast<size_t>(i)].upload(shape.vertices, shape.indices);
+    triangle_counts[static_cast<size_t>(i)] = static_cast<int>(shape.indices.size() / 3);
   }
   const unsigned char white[4] = {255, 255, 255, 255};
   gl::GenTextures(1, &white_texture);
@@ -19,6 +24,25 @@ GpuResources::GpuResources() {
   gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+const StaticMesh& GpuResources::mesh_of(const MeshRenderer& renderer) const {
+  const RuntimeMesh* made = renderer.runtime_mesh.get();
+  if (!made) return mesh(renderer.mesh);
+  std::unique_ptr<StaticMesh>& uploaded = runtime_meshes[made->id];
+  if (!uploaded) {
+    std::vector<MeshVertex> vertices(made->positions.size());
+    std::vector<uint32_t> indices(made->positions.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+      const Vec3& p = made->positions[i];
+      const Vec3& n = made->normals[i];
+      vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}};
+      indices[i] = static_cast<uint32_t>(i);
+    }
+    uploaded = std::make_unique<StaticMesh>();
+    uploaded->upload(vertices, indices);
+  }
+  return *uploaded;
 }
 
 GpuResources::~GpuResources() {

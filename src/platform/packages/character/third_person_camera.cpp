@@ -71,6 +71,7 @@ void ThirdPersonCamera::late_update() {
     if (!find_target()) return;
     snap();
   }
+  adopt_outside_turn();
   // The camera answers the finger in real time, so it stays steady in the slowed game.
   const float dt = game_time().unscaled_delta_time;
   if (player_ && player_->is_active_and_enabled()) {
@@ -88,6 +89,14 @@ void ThirdPersonCamera::late_update() {
   const Vec3 goal = target->position() + Vec3(0, pivotHeight, 0);
   pivot_ += (goal - pivot_) * (1 - std::exp(-followSharpness * dt));
   place(1 - std::exp(-followSharpness * dt));
+}
+
+void ThirdPersonCamera::adopt_outside_turn() {
+  const Quat now = transform().rotation();
+  if (!placed_ || std::abs(glm::dot(now, written_)) > 0.99999f) return;
+  const Vec3 euler = euler_from_quat(now);
+  yaw = wrap_degrees(euler.y);
+  pitch = std::clamp(wrap_degrees(euler.x), minPitch, maxPitch);
 }
 
 void ThirdPersonCamera::place(float blend) {
@@ -122,6 +131,8 @@ void ThirdPersonCamera::place(float blend) {
     transform().look_at(look_at);
   else
     transform().set_rotation(turn);
+  written_ = transform().rotation();
+  placed_ = true;
 }
 
 void ThirdPersonCamera::Lock(Transform* new_target, float height_offset) {

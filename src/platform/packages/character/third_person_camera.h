@@ -73,8 +73,14 @@ class ThirdPersonCamera : public Component {
   bool find_target();
   void place(float blend);
 
+  // A turn given to the camera by other code (a mission that starts it turned round)
+  // becomes its orbit; this is the rotation it last gave itself.
+  void adopt_outside_turn();
+
   ThirdPersonController* player_ = nullptr;
   PhysicsWorld* world_ = nullptr;
+  Quat written_{1, 0, 0, 0};
+  bool placed_ = false;
   Vec3 pivot_{0, 0, 0};
   bool warned_no_target_ = false;
   float next_search_ = 0;
