@@ -435,7 +435,7 @@ def install(scene):
     extra = cutscenes()
     if extra:
         roots.append(extra)
-    return stealth.install(scene)
+    return scene
 
 
 def timelines():
