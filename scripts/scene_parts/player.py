@@ -311,6 +311,20 @@ def _keys_line(canvas):
                                     "color": [0.85, 0.85, 0.8, 1]}}]})
 
 
+def _keep_additions(old, rig):
+    """Other parts of the content hang their own pieces on the player (the stealth kill's
+    camera shots, the lock-on): the new rig keeps what it does not make itself."""
+    names = {child["name"] for child in rig.get("children", [])}
+    for child in old.get("children", []):
+        if child["name"] not in names:
+            rig.setdefault("children", []).append(child)
+    # The mover's capsule is the player's body; the stand-in capsule of the spine goes.
+    types = {c["type"] for c in rig.get("components", [])} | {"CapsuleCollider"}
+    for component in old.get("components", []):
+        if component["type"] not in types:
+            rig.setdefault("components", []).append(component)
+
+
 def install(scene, tutorial=False):
     objects = scene["objects"]
     old = _find(objects, PLAYER)
@@ -319,6 +333,7 @@ def install(scene, tutorial=False):
     if old is None:
         objects.append(rig)
     else:
+        _keep_additions(old, rig)
         objects[objects.index(old)] = rig
     camera = _find(objects, CAMERA)
     if camera is not None:

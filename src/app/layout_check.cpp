@@ -11,6 +11,7 @@
 
 #include "app/front/render/text_layout.h"
 #include "app/front/render/utf8.h"
+#include "flow/guimanager.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -234,6 +235,23 @@ std::vector<GameObject*> covering_panels(Engine& engine, Vec2 screen) {
   return panels;
 }
 
+// The flow manager's panels that are up now. Its panels are exclusive: showing one of them
+// puts the others away (the HUD goes when the pause panel comes), as the game does.
+std::vector<GameObject*> open_flow_panels() {
+  std::vector<GameObject*> open;
+  if (!Guimanager::instance) return open;
+  for (const auto& panel : Guimanager::instance->uipanel)
+    if (GameObject* o = panel.get(); o && o->active_self()) open.push_back(o);
+  return open;
+}
+
+bool is_flow_panel(const GameObject& object) {
+  if (!Guimanager::instance) return false;
+  for (const auto& panel : Guimanager::instance->uipanel)
+    if (panel.get() == &object) return true;
+  return false;
+}
+
 }  // namespace
 
 std::vector<LayoutProblem> check_layout(const std::filesystem::path& assets_dir,
@@ -265,14 +283,17 @@ std::vector<LayoutProblem> check_layout(const std::filesystem::path& assets_dir,
           std::exp2(0.5f * (std::log2(screen.x / 1920.0f) + std::log2(screen.y / 1080.0f)));
       check_state(engine, screen, banner, metrics, {scene, shape.name, "as opened", ""}, problems);
       const std::vector<GameObject*> covering = covering_panels(engine, screen);
+      const std::vector<GameObject*> flow_open = open_flow_panels();
       for (GameObject* panel : panels_of(engine)) {
         // The game shows one screen-filling panel at a time: the one open now steps aside.
-        for (GameObject* other : covering) other->set_active(false);
+        std::vector<GameObject*> aside = covering;
+        if (is_flow_panel(*panel)) aside.insert(aside.end(), flow_open.begin(), flow_open.end());
+        for (GameObject* other : aside) other->set_active(false);
         panel->set_active(true);
         check_state(engine, screen, banner, metrics, {scene, shape.name, panel->name(), ""},
                     problems);
         panel->set_active(false);
-        for (GameObject* other : covering) other->set_active(true);
+        for (GameObject* other : aside) other->set_active(true);
       }
     }
   }
