@@ -565,8 +565,6 @@ def level_scene(name, index, tutorial):
     if not tutorial:
         days.install(scene)
     player_parts.install(scene, tutorial=tutorial)
-    if not tutorial:
-        days.stealth.install(scene)  # the kill's shots and lock-on ride on the player
     if tutorial:
         tutorial_course.install(scene)
     if hud_parts:

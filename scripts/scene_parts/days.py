@@ -435,7 +435,7 @@ def install(scene):
     extra = cutscenes()
     if extra:
         roots.append(extra)
-    return scene
+    return stealth.install(scene)
 
 
 def timelines():
