@@ -171,7 +171,7 @@ def _timeline(length, shot, agent_state):
             "activationTracks": [{"target": {"binding": 0, "path": f"TakedownShots/{shot}"},
                                   "start": 0, "end": length - 0.05}],
             "signals": [
-                {"time": 0, "target": {"binding": 0}, "component": "Animator",
+                {"time": 0, "target": {"binding": 0, "path": "Figure"}, "component": "Animator",
                  "action": "CrossFade", "args": [agent_state, 0.2]},
                 {"time": length - 0.05, "target": {"binding": 1}, "component": "setactivefalse",
                  "action": "SetactiveFalse"}]}
