@@ -263,11 +263,11 @@ def letter_rings(door, kind, tag):
 REACTOR = [(1.1, 20, False, 0.5, 180.0, [0.3, 0.45, 0.8, 1]),
            (1.9, 15, True, 0.9, 210.0, [0.6, 0.35, 0.7, 1]),
            (2.7, 12, False, 0.6, 160.0, [0.25, 0.6, 0.55, 1])]
-REACTOR_HARD = [(1.0, 26, False, 0.7, 180.0, [0.3, 0.45, 0.8, 1]),
-                (1.7, 20, True, 1.1, 210.0, [0.6, 0.35, 0.7, 1]),
-                (2.4, 18, False, 0.8, 160.0, [0.25, 0.6, 0.55, 1]),
-                (3.1, 14, True, 1.0, 200.0, [0.7, 0.5, 0.25, 1])]
-REACTOR_Y = 0.55
+REACTOR_HARD = [(0.95, 26, False, 0.7, 180.0, [0.3, 0.45, 0.8, 1]),
+                (1.6, 20, True, 1.1, 210.0, [0.6, 0.35, 0.7, 1]),
+                (2.25, 18, False, 0.8, 160.0, [0.25, 0.6, 0.55, 1]),
+                (2.9, 14, True, 1.0, 200.0, [0.7, 0.5, 0.25, 1])]
+REACTOR_Y = 0.35
 
 
 def reactor(door, kind, tag, index, rings_spec, title):
@@ -302,7 +302,7 @@ def reactor(door, kind, tag, index, rings_spec, title):
                                     "Radius": radius, "_angle": math.radians(start)}}]))
         bots.append(piece_path)
         x = -850 + width // 2 + width * k
-        controls.append(days.button(f"Controller{k + 1}", f"Stop ring {k + 1}", (x, -400),
+        controls.append(days.button(f"Controller{k + 1}", f"Stop ring {k + 1}", (x, -385),
                                     [days.call(ring_path, "Rotator", "Stopit")],
                                     size=(min(360, width - 40), 100), color=colour, font=32,
                                     extra=[pulse()]))
