@@ -7,6 +7,7 @@
 
 #include "app/front/render/material_look.h"
 #include "app/front/render/shader_sources.h"
+#include "app/front/render/view_cone_pass.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
@@ -149,7 +150,7 @@ void draw_mesh(const GpuResources& gpu, const MeshItem& item) {
   gl::UniformMatrix3fv(gpu.lit.uniform("u_normal_matrix"), 1, GL_FALSE, &normal_matrix[0][0]);
   const Color& c = item.look.color;
   gpu.lit.set("u_color", Vec4(c.r, c.g, c.b, c.a));
-  gpu.mesh(item.renderer->mesh).draw();
+  gpu.mesh_of(*item.renderer).draw();
 }
 
 // Stable pseudo-random numbers per particle, so a particle keeps its path from frame to frame.
@@ -359,6 +360,7 @@ WorldStats draw_world(Engine& engine, Vec2 screen, GpuResources& gpu, FlatBatch&
     batch.begin(view_projection);
     FlatPainter painter(batch, *camera);
     for (const FlatItem* item : flats) painter.paint(*item);
+    stats.flat_items += draw_view_cones(batch, *camera);
     batch.flush();
     stats.flat_items += static_cast<int>(flats.size());
     gl::DepthMask(GL_TRUE);
