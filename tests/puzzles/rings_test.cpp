@@ -169,5 +169,23 @@ TEST_F(RingsTest, AMatchedStageRingShowsTheNextAndKeepsTheCount) {
   EXPECT_TRUE(first.rotator->enabled());
 }
 
+TEST_F(RingsTest, AChildPieceOrbitsOnlyWhileItsParentsPieceWorks) {
+  open();
+  Ring ring = make_ring(root(0), "Ring", {0, 0, 0});
+  GameObject* moon = child(*ring.piece, "Moon");
+  auto* moon_orbit = moon->add_component<Circle_rorator>();
+  moon_orbit->Circle = ring.piece;
+  moon->add_component<parentcheck>();
+  open_puzzle_now(1);
+  frames(1);
+  EXPECT_TRUE(moon_orbit->enabled());
+  ring.orbit->Working = false;
+  frames(1);
+  EXPECT_FALSE(moon_orbit->enabled());
+  ring.orbit->Working = true;
+  frames(1);
+  EXPECT_TRUE(moon_orbit->enabled());
+}
+
 }  // namespace
 }  // namespace gallows::testing
