@@ -32,6 +32,19 @@ endif()
 find_package(box2d 2.4 REQUIRED)
 set(GALLOWS_PHYSICS_LIBS gallows::bullet box2d::box2d)
 
+# Navigation: Recast builds the walkable mesh, Detour finds paths on it. Debian ships no
+# CMake package for them, so they are located by hand like Bullet.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIBRARY NAMES Recast REQUIRED)
+find_library(DETOUR_LIBRARY NAMES Detour REQUIRED)
+if(NOT TARGET gallows::recast)
+  add_library(gallows::recast INTERFACE IMPORTED)
+  set_target_properties(gallows::recast PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES "${RECAST_INCLUDE_DIR}"
+    INTERFACE_LINK_LIBRARIES "${RECAST_LIBRARY};${DETOUR_LIBRARY}")
+endif()
+set(GALLOWS_NAVIGATION_LIBS gallows::recast)
+
 # Window front end: SDL2 (window, input, sound), OSMesa (offscreen software GL for
 # screenshots without a display), Dear ImGui with the SDL2 and OpenGL 3 backends that
 # Debian ships compiled in libimgui.a, and stb (font baking, PNG writing). GL entry points

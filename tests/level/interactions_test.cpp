@@ -15,9 +15,11 @@
 #include "level/pickups.h"
 #include "level/spawner.h"
 #include "platform/anim/animation.h"
+#include "platform/packages/character/generic_action.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/button.h"
+#include "player/player_controller.h"
 
 namespace gallows::testing {
 namespace {
@@ -370,6 +372,53 @@ TEST_F(InteractionsTest, TheSubLevelMarkerGoesToTheLastOpenButtonOrStays) {
   run_seconds(3);
   EXPECT_NEAR(marker->transform().position().x, 10, 0.05f);
   EXPECT_FLOAT_EQ(idle->transform().position().x, -5);
+}
+
+TEST_F(InteractionsTest, TheActionPanelPopsOnlyWhileTheHandActionIsHappening) {
+  GameObject* panel = thing("ActionPanel");
+  auto* pop = panel->add_component<Animation>();
+  pop->play_automatically = false;
+  pop->clips.push_back(AssetRef<AnimationClip>("canvasanimClip"));
+  for (const char* place : {"CratePickUp", "Workbench"}) {
+    pop->Stop();
+    auto& spot = trigger<CustomActionPerform>(place, {10, 0, 0});
+    auto* action = spot.game_object().add_component<GenericAction>();
+    spot.AnimPanel = pop;
+    spot.ActionDone = action;
+    frames(1);
+    walk_in(*player, {10, 0, 0});
+    EXPECT_FALSE(pop->IsPlaying("canvasanimClip")) << place << ": no action happening yet";
+    walk_out(*player);
+    action->actionHappening = true;
+    walk_in(*player, {10, 0, 0});
+    EXPECT_EQ(pop->IsPlaying("canvasanimClip"), std::string(place) == "CratePickUp") << place;
+    walk_out(*player);
+    engine.destroy(&spot.game_object());
+    frames(1);
+  }
+}
+
+TEST_F(InteractionsTest, TheCrateIsSetDownAtTheWorkPlace) {
+  auto* hands = player->add_component<player_controller>();
+  GameObject* crate = thing("Crate", false);
+  GameObject* carried = thing("HeldCrate");
+  GameObject* tubes = thing("AcidTubes", false);
+  auto& place = trigger<workTriggerCheck>("CrateSpot", {10, 0, 0});
+  GameObject* marker = engine.create_object("Marker", &place.transform());
+  place.Crate = crate;
+  place.holdCrate = carried;
+  place.AcidTubes = tubes;
+  frames(1);
+  EXPECT_EQ(place.PlayerController.get(), hands);
+  hands->isHolding = true;
+  walk_in(*player, {10, 0, 0});
+  EXPECT_FALSE(marker->active_self());
+  EXPECT_FALSE(crate->active_self()) << "set down after 0.4 s";
+  run_seconds(0.4);
+  EXPECT_TRUE(crate->active_self());
+  EXPECT_FALSE(carried->active_self());
+  EXPECT_TRUE(tubes->active_self());
+  EXPECT_FALSE(hands->isHolding);
 }
 
 TEST(LevelTriggers, DoorNumbersAreWholeDecimalNumbers) {

@@ -6,6 +6,7 @@
 #include "app/automation/scenario_steps.h"
 #include "app/automation/selector.h"
 #include "platform/core/engine.h"
+#include "platform/data/json_text.h"
 #include "platform/input/input.h"
 #include "platform/ui/click_diagnosis.h"
 #include "platform/ui/rect_transform.h"
@@ -78,7 +79,10 @@ GALLOWS_SCENARIO_STEP("click", click_step);
 
 ScreenTarget screen_target(Engine& engine, const Value& where, const char* key) {
   ScreenTarget target;
-  if (where.is_array() && where.size() == 2 && where[0].is_number() && where[1].is_number()) {
+  // Far off any screen, but a float holds it exactly enough and no pixel maths overflows.
+  constexpr double kFarthest = 1e6;
+  if (where.is_array() && where.size() == 2 && is_number_within(where[0], kFarthest) &&
+      is_number_within(where[1], kFarthest)) {
     target.point = {where[0].get<float>(), where[1].get<float>()};
     target.label = fmt::format("({}, {})", target.point.x, target.point.y);
     return target;
@@ -86,7 +90,7 @@ ScreenTarget screen_target(Engine& engine, const Value& where, const char* key) 
   if (!where.is_string() || where.get<std::string>().empty())
     throw ScenarioError(std::string("\"") + key +
                         "\" takes a selector of a UI object or a screen point [x, y], got " +
-                        where.dump());
+                        json_excerpt(where));
   const std::string selector = where.get<std::string>();
   const SelectorTarget found = resolve_selector(engine, selector);
   if (!found.object)
