@@ -409,6 +409,8 @@ def later_day(day):
         children.append(obj("ControlRoomLights", [{"type": "Light", "fields": {
             "type": "Point", "intensity": 2, "range": 12}}], active=False,
             position=(0, 4, 0)))
+    if day == 9:
+        children += interactions.tunnel_pieces(path(LEVEL, "Day9"))
     return obj(f"Day{day}", children=children, active=False)
 
 

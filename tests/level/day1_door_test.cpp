@@ -180,3 +180,28 @@ TEST_F(GameplayContentTest, TheYardChestsPayTheirLootOnceThroughTheirPickUpZones
 
 }  // namespace
 }  // namespace gallows::testing
+
+namespace gallows::testing {
+namespace {
+
+// Day 9 under the yard: the breach in the tunnel wall and the falling debris.
+TEST_F(GameplayContentTest, TheTunnelWallIsBreachedAndDebrisFallsOnDayNine) {
+  open_gameplay(9, 25);
+  frames(2);
+  GameObject* breached = engine->find("Cube - Sphere");
+  ASSERT_NE(breached, nullptr);
+  EXPECT_FALSE(find("Level/Day9/TunnelWall/Cube").active_self());
+  PhysicsWorld& world = *PhysicsWorld::of(*engine);
+  world.sync_transforms();
+  const Vec3 wall = breached->transform().position();
+  const auto through = world.raycast({wall.x, 1.3f, wall.z - 5}, {0, 0, 1}, 10);
+  EXPECT_TRUE(!through || &through->collider->game_object() != breached) << "the breach is open";
+  const auto beside = world.raycast({wall.x + 3, 1.3f, wall.z - 5}, {0, 0, 1}, 10);
+  ASSERT_TRUE(beside.has_value());
+  EXPECT_EQ(&beside->collider->game_object(), breached);
+  run_seconds(2.1);
+  EXPECT_NE(engine->find("Rock(Clone)"), nullptr) << "the first rock falls after two seconds";
+}
+
+}  // namespace
+}  // namespace gallows::testing
