@@ -7,6 +7,7 @@
 #include "flow/menu_panels.h"
 #include "level/custom_action_triggers.h"
 #include "level/door_open_close.h"
+#include "level/door_unlock_moniter.h"
 #include "level/doorunlock.h"
 #include "level/fan_rotate.h"
 #include "level/level_markers.h"
@@ -18,7 +19,9 @@
 #include "platform/packages/character/generic_action.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "player/player_controller.h"
 
 namespace gallows::testing {
@@ -419,6 +422,41 @@ TEST_F(InteractionsTest, TheCrateIsSetDownAtTheWorkPlace) {
   EXPECT_FALSE(carried->active_self());
   EXPECT_TRUE(tubes->active_self());
   EXPECT_FALSE(hands->isHolding);
+}
+
+TEST_F(InteractionsTest, EachDoorNumberSetsItsOwnHintsAndOthersLeaveThem) {
+  for (int i = 0; i < 3; ++i) {
+    gui->HintPanelText.push_back(hud_object("Hint" + std::to_string(i))->add_component<Text>());
+    gui->HintPanelText[i]->text = "before";
+  }
+  auto* unlock = thing("Handle")->add_component<Doorunlock>();
+  struct Case {
+    const char* number;
+    const char* first_words;
+  };
+  for (const Case c :
+       {Case{"3", "before"}, Case{"7", "before"}, Case{"4", "Skull Rector Puzzel"},
+        Case{"2", "Mix SKull Reactor puzzel"}, Case{"1", "Enemies Delight puzzel"}}) {
+    unlock->DoorDestinationCheck(c.number);
+    EXPECT_EQ(gui->HintPanelText[0]->text.rfind(c.first_words, 0), 0u) << c.number;
+  }
+  EXPECT_EQ(gui->HintPanelText[2]->text.rfind("The Security Camera Controll Panel", 0), 0u);
+}
+
+// The play-puzzle press reaches the fade screen once even when the player has no animator
+// for his "Opening" move.
+TEST_F(InteractionsTest, ThePlayPuzzlePressIsTakenOnceWithoutAnAnimator) {
+  GameObject* camera = thing("DoorCamera", false);
+  camera->add_component<Camera>()->field_of_view = 40;
+  auto& door = trigger<Door_unlock_moniter>("1", {10, 0, 0}, "LocalDoor");
+  door.LookAtcamera = camera;
+  gui->Fadescreen->add_component<Animation>();
+  frames(1);
+  gui->Play_Puzzele();
+  frames(3);
+  EXPECT_FALSE(gui->PlayPuzzel);
+  EXPECT_TRUE(gui->PlayPuzzleButton->active_self());
+  EXPECT_EQ(logged(LogLevel::kWarning, "has no Animator"), 1) << "said once, not every frame";
 }
 
 TEST(LevelTriggers, DoorNumbersAreWholeDecimalNumbers) {
