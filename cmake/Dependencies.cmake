@@ -46,7 +46,8 @@ endif()
 set(GALLOWS_NAVIGATION_LIBS gallows::recast)
 
 # Window front end: SDL2 (window, input, sound), OSMesa (offscreen software GL for
-# screenshots without a display), Dear ImGui with the SDL2 and OpenGL 3 backends that
+# screenshots without a display: only its header at build time, the library is opened when
+# a screenshot asks for it, see src/app/front/offscreen/osmesa_library.h), Dear ImGui with the SDL2 and OpenGL 3 backends that
 # Debian ships compiled in libimgui.a, and stb (font baking, PNG writing). GL entry points
 # are loaded from whichever context is current, so no GL library is linked directly.
 find_package(SDL2 REQUIRED)
@@ -54,7 +55,12 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(GALLOWS_OSMESA REQUIRED IMPORTED_TARGET osmesa)
 pkg_check_modules(GALLOWS_IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(GALLOWS_STB REQUIRED IMPORTED_TARGET stb)
-set(GALLOWS_FRONT_LIBS SDL2::SDL2 PkgConfig::GALLOWS_OSMESA PkgConfig::GALLOWS_IMGUI
+if(NOT TARGET gallows::osmesa_headers)
+  add_library(gallows::osmesa_headers INTERFACE IMPORTED)
+  set_target_properties(gallows::osmesa_headers PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES "${GALLOWS_OSMESA_INCLUDE_DIRS}")
+endif()
+set(GALLOWS_FRONT_LIBS SDL2::SDL2 gallows::osmesa_headers PkgConfig::GALLOWS_IMGUI
     PkgConfig::GALLOWS_STB ${CMAKE_DL_LIBS})
 
 # The run-time mesh cut: CGAL's polygon-mesh booleans (Debian libcgal-dev, header-only on

@@ -18,7 +18,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
-from scene_parts import days, menu_timelines  # noqa: E402
+from scene_parts import days, menu_timelines, world  # noqa: E402
 from scene_parts import player as player_parts, tutorial_course  # noqa: E402
 from scene_parts.registry import left_out, registered  # noqa: E402
 
@@ -111,6 +111,15 @@ def reserved(index):
                  [text("Label", f"Panel {index} (not used)", font=28)])
 
 
+def at_side(element, side):
+    """Anchors an element to the left (0) or right (1) end of its parent, its position
+    counted from there."""
+    for component in element["components"]:
+        if component["type"] == "RectTransform":
+            component["fields"]["anchorMin"] = component["fields"]["anchorMax"] = [side, 0.5]
+    return element
+
+
 def column(x, top, count, step):
     return [(x, top - i * step) for i in range(count)]
 
@@ -180,24 +189,33 @@ def menu_main_panel():
         ("PrivacyButton", "Privacy policy", [gui("PrivacyPolicy")], BUTTON),
         ("QuitButton", "Quit", [gui("Quit")], BUTTON_STOP),
     ]
-    buttons = [button(n, label, pos, clicks, color=c, size=(420, 80))
-               for (n, label, clicks, c), pos in zip(entries, column(0, 250, 9, 92))]
+    # Play on its own, the rest in three rows of three: the whole menu keeps to the middle
+    # band of the screen, which every phone shape has, and the title stays below the
+    # advert banner.
+    places = [(0, 80)] + [(-450 + 450 * (i % 3), -40 - 100 * (i // 3)) for i in range(8)]
+    places[-1] = (450, -240)  # Quit on the right of the last row
+    places[-2] = (-450, -240)
+    buttons = [button(n, label, pos, clicks, color=c,
+                      size=(520, 100) if n == "PlayButton" else (400, 84))
+               for (n, label, clicks, c), pos in zip(entries, places)]
     return panel("MainMenuPanel", [
-        text("Title", "GALLOWS", (0, 420), (1200, 140), font=110),
-        text("Subtitle", "Ten days to get Dario Kessun out", (0, 330), (1200, 60), font=34),
+        obj("Header", [rect((0, 265), (1200, 190))], [
+            text("Title", "GALLOWS", (0, 35), (1200, 120), font=100),
+            text("Subtitle", "Ten days to get Dario Kessun out", (0, -60), (1200, 50), font=32),
+        ]),
     ] + buttons)
 
 
 def day_list():
     buttons = []
     for i, day in enumerate(DAYS):
-        x = -660 + (i % 6) * 264
-        y = 150 - (i // 6) * 200
+        x = -450 + (i % 4) * 300
+        y = 150 - (i // 4) * 180
         clicks = [gui("SelectLevel", 0)] if i == 0 else [gui("SublevelNavigate", i), gui("Tihtih", 1)]
         label = day if i == 0 else f"{day}\n{PLACES[i - 1]}"
         buttons.append(button(f"LevelButton{i}", label, (x, y), clicks, size=(240, 160), font=30))
     return obj("LevelPanel0", [stretch()], [
-        text("Heading", "Choose a day", (0, 320), (1200, 80), font=56),
+        text("Heading", "Choose a day", (0, 270), (1200, 60), font=50),
     ] + buttons)
 
 
@@ -239,11 +257,13 @@ def first_level_skip():
 
 
 def level_select_panel():
-    bottom = obj("BottomPanel", [rect((0, -480), (1920, 120)),
-                                 {"type": "Image", "fields": {"color": DIM_BG}}], [
-        button("BackButton", "Back", (-760, 0), [gui("MainMenu")], size=(300, 90)),
-        text("CoinsLabel", "Coins", (560, 0), (200, 80), font=36, align="MiddleRight"),
-        text("TotalCash", "0", (760, 0), (200, 80), font=40, align="MiddleLeft"),
+    # A bar across the bottom of any screen: Back at its left end, the coins at its right.
+    bar = {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 0],
+                                               "anchoredPosition": [0, 60], "sizeDelta": [0, 120]}}
+    bottom = obj("BottomPanel", [bar, {"type": "Image", "fields": {"color": DIM_BG}}], [
+        at_side(button("BackButton", "Back", (180, 0), [gui("MainMenu")], size=(300, 90)), 0),
+        at_side(text("CoinsLabel", "Coins", (-420, 0), (200, 80), font=36, align="MiddleRight"), 1),
+        at_side(text("TotalCash", "0", (-200, 0), (200, 80), font=40, align="MiddleLeft"), 1),
         first_level_skip(),
     ])
     return panel("LevelSelectPanel", [day_list(), mission_list(), bottom])
@@ -296,8 +316,8 @@ def menu_panels():
         panel("OpeningPanel", [                                          # 12
             text("Title", "GALLOWS", (0, 200), (1200, 160), font=120),
             text("Line", "They hang him in ten days.", (0, 60), (1200, 80), font=44),
-            button("ContinueButton", "Continue", (0, -160), [gui("MainMenu")], color=BUTTON_GO),
-            button("SkipAdButton", "No thanks", (0, -280), [gui("SkipAds"), gui("setuipanel", 0)],
+            button("ContinueButton", "Continue", (0, -120), [gui("MainMenu")], color=BUTTON_GO),
+            button("SkipAdButton", "No thanks", (0, -230), [gui("SkipAds"), gui("setuipanel", 0)],
                    size=(300, 70), font=28),
         ]),
     ]
@@ -508,9 +528,9 @@ def level_scene(name, index, tutorial):
         obj("NeckBreakInvector", [rect((760, -320), (260, 100))]),
     ]
     extra = [
-        obj("Inventory", [rect((-760, -380), (360, 240)), {"type": "CanvasGroup"},
+        obj("Inventory", [rect((-760, 130), (360, 110)), {"type": "CanvasGroup"},
                           {"type": "Image", "fields": {"color": DIM_BG, "raycastTarget": False}}],
-            [text("Label", "Inventory", (0, 80), (340, 60), font=30)], tag="inventryUI"),
+            [text("Label", "Inventory", (0, 25), (340, 50), font=28)], tag="inventryUI"),
         obj("MobileControls", [stretch(), {"type": "CanvasGroup"}], [
             obj("Joystick", [rect((-700, -300), (260, 260)),
                              {"type": "Image", "fields": {"color": [1, 1, 1, 0.15]}}]),
@@ -547,6 +567,8 @@ def level_scene(name, index, tutorial):
     player_parts.install(scene, tutorial=tutorial)
     if tutorial:
         tutorial_course.install(scene)
+    if hud_parts:
+        hud_parts.raise_outcome_panels(scene)
     return scene
 
 
@@ -570,7 +592,7 @@ def write_json(target, value):
 
 
 def write(scene):
-    write_json(SCENES / f"{scene['name']}.json", scene)
+    write_json(SCENES / f"{scene['name']}.json", world.screen_fit.fit(scene))
 
 
 def main():
@@ -581,6 +603,7 @@ def main():
         write_json(ASSETS / folder / f"{name}.json", content)
     for name, prefab in days.prefabs().items():
         write_json(PREFABS / f"{name}.json", prefab)
+    world.write_assets(write_json, ASSETS)
     timelines = {**days.timelines(), **menu_timelines.timelines()}
     for name, timeline in timelines.items():
         write_json(TIMELINES / f"{name}.json", timeline)

@@ -12,7 +12,7 @@ along +Z from its spawn point (mission 1 at x = 0, mission 2 at x = 30, mission 
 x = 60), so a player walking a mission crosses every volume in it.
 """
 
-from scene_parts import hud, interactions
+from scene_parts import hud, interactions, puzzles, stealth, world
 from scene_parts.registry import registered
 
 CANVAS = "Canvas"
@@ -228,19 +228,13 @@ def prefabs():
             "LocationName", [{"type": "LocationCheck"}] if registered("LocationCheck") else []),
     }
     pieces["HintUpdate"].pop("transform", None)
-    return {name: {"prefab": name, "root": root} for name, root in pieces.items()}
+    return {**{name: {"prefab": name, "root": root} for name, root in pieces.items()},
+            **stealth.prefabs()}
 
 
 # --- the level manager -------------------------------------------------------------------
 def _puzzle_root(door, kind, tag):
-    name = f"Puzzle{door}_{kind}"
-    # Shown with the open puzzle, over its own layer; the puzzle's pieces come with it.
-    skip = canvas("PuzzleCanvas", [
-        text("Title", f"Lock {door}", (0, 460), (800, 80), font=44),
-        button("SkipButton", "Skip (watch a video)", (700, -460),
-               [call(MANAGER, "Level_Manger", "skipBtnClikced")], size=(420, 90)),
-    ], sorting_order=1)
-    return obj(name, children=[skip], active=False, tag=tag, layer=PUZZLE_LAYER)
+    return puzzles.root(door, kind, tag)
 
 
 def _no_video_panel(field, okay):
@@ -295,7 +289,7 @@ def panel_switchers():
 def intro_timeline():
     """The timeline of the arrival: the intro camera, the bus and three captions, ending
     in the flow manager's IntroLevel. It plays as day 0 comes on."""
-    captions = [text(f"Caption{i}", line, (0, -380), (1500, 90), font=40, active=False)
+    captions = [text(f"Caption{i}", line, (0, -500), (1000, 50), font=30, active=False)
                 for i, line in enumerate(INTRO_CAPTIONS)]
     return obj("IntroTimeline", [{"type": "PlayableDirector", "fields": {
         "playableAsset": INTRO_TIMELINE, "playOnAwake": True, "wrapMode": "Hold",
@@ -305,8 +299,8 @@ def intro_timeline():
         block("PrisonBus", (0, 1.5, -6), (2.5, 3, 9), solid=False, active=False),
         block("Gate", (0, 2.5, 6), (8, 5, 0.5), solid=False),
         canvas("IntroCanvas", captions + [
-            button("SkipIntroButton", "Skip intro", (760, -460),
-                   [call(CANVAS, "Guimanager", "IntroLevel")], size=(300, 90)),
+            button("SkipIntroButton", "Skip intro", (840, 110),
+                   [call(CANVAS, "Guimanager", "IntroLevel")], size=(220, 80), font=28),
         ], sorting_order=1),
     ], tag="Introlevel1")
 
@@ -411,7 +405,8 @@ def later_day(day):
             position=(0, 4, 0)))
     if day == 9:
         children += interactions.tunnel_pieces(path(LEVEL, "Day9"))
-    return obj(f"Day{day}", children=children, active=False)
+    base = obj(f"Day{day}", children=children, active=False)
+    return stealth.day2(base) if day == 2 else base
 
 
 def cutscenes():
@@ -435,15 +430,16 @@ def install(scene):
         block("Ground", (30, -0.5, 30), (140, 1, 140)),
         day0(), day1(),
     ] + [later_day(day) for day in range(2, 11)])
+    world.furnish(level["children"])
     roots = scene["objects"]
     roots[:] = [level if o.get("name") == LEVEL else o for o in roots]
     roots.append(puzzle_overlay())
     extra = cutscenes()
     if extra:
         roots.append(extra)
-    return scene
+    return stealth.install(scene)
 
 
 def timelines():
     """The timeline assets of the days, by name."""
-    return {INTRO_TIMELINE: intro_timeline_asset()}
+    return {INTRO_TIMELINE: intro_timeline_asset(), **stealth.timelines()}

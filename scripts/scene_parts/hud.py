@@ -141,28 +141,28 @@ def _closes_itself(path):
 # --- the panels --------------------------------------------------------------------------
 def _hud_panel(tutorial):
     children = [
-        _button("PauseButton", "II", (-880, 460), [_gui("pause")], size=(110, 110), font=48),
-        _obj("HealthBarBack", [_rect((-560, 460), (460, 40)),
+        _button("PauseButton", "II", (-890, 355), [_gui("pause")], size=(100, 100), font=48),
+        _obj("HealthBarBack", [_rect((-560, 350), (460, 40)),
                                {"type": "Image", "fields": {"color": [0.2, 0.05, 0.05, 1]}}]),
-        _obj("HealthBar", [_rect((-560, 460), (460, 40)),
+        _obj("HealthBar", [_rect((-560, 350), (460, 40)),
                            {"type": "Image", "fields": {"color": [0.8, 0.1, 0.1, 1],
                                                         "type": "Filled",
                                                         "fillMethod": "Horizontal",
                                                         "raycastTarget": False}}]),
-        _text("HintText", "", (0, 470), (1000, 70), font=30),
-        _text("LocationArea", "", (0, 410), (700, 50), font=26, color=[0.8, 0.8, 0.6, 1]),
-        _text("LevelTime", "0:00", (560, 460), (200, 70), font=40),
+        _text("HintText", "", (0, 350), (760, 70), font=30),
+        _text("LocationArea", "", (0, 290), (700, 50), font=26, color=[0.8, 0.8, 0.6, 1]),
+        _text("LevelTime", "0:00", (560, 350), (200, 70), font=40),
         # The coin counter pops when coins are spent; the hints button when they fall short.
-        _button("CoinsButton", "Coins", (860, 460), [_gui("setuipanel", 15)], size=(180, 90),
+        _button("CoinsButton", "Coins", (850, 350), [_gui("setuipanel", 15)], size=(180, 90),
                 extra=[_clip_player([COIN_FEEDBACK_CLIP])]),
-        _button("HintsButton", "Hints (50)", (840, 350), [_gui("HintPanelActiveTrue")],
+        _button("HintsButton", "Hints (50)", (840, 262), [_gui("HintPanelActiveTrue")],
                 size=(220, 80), font=28, extra=[_clip_player([COIN_FEEDBACK_CLIP])]),
-        _button("SkipButton", "Skip", (840, 250), [_gui("Skipanimation")], size=(220, 80),
+        _button("SkipButton", "Skip", (840, 160), [_gui("Skipanimation")], size=(220, 80),
                 active=False),
         # Weapons: the icon shown is the weapon in hand; tapping it takes the other one.
-        _button("FistsIcon", "Fists", (-840, 340), [_gui("WeaponSystem", 1)], size=(200, 80),
+        _button("FistsIcon", "Fists", (-840, 262), [_gui("WeaponSystem", 1)], size=(200, 80),
                 font=28),
-        _button("KnifeIcon", "Knife", (-840, 340), [_gui("WeaponSystem", 0)], size=(200, 80),
+        _button("KnifeIcon", "Knife", (-840, 262), [_gui("WeaponSystem", 0)], size=(200, 80),
                 font=28, active=False),
         _text("LockOnIndicator", "[  ]", (0, 40), (200, 120), font=64, color=BAD, active=False),
         # The controller package drives the buttons below; the HUD only shows them.
@@ -182,8 +182,8 @@ def _hud_panel(tutorial):
                 size=(360, 100), color=BUTTON_GO, active=False),
     ]
     if tutorial:
-        children.append(_button("FinishTutorialButton", "Finish tutorial", (0, -460),
-                                [_gui("TutorialDone")], size=(360, 90), color=BUTTON_GO))
+        children.append(_button("FinishTutorialButton", "Finish tutorial", (0, 215),
+                                [_gui("TutorialDone")], size=(300, 80), color=BUTTON_GO))
     # Its canvas group makes the HUD see-through while a door's puzzle is open.
     return _panel(HUD, children, color=CLEAR, extra=[{"type": "CanvasGroup"}])
 
@@ -263,7 +263,7 @@ def failed_panel_children():
 
 # --- overlays ----------------------------------------------------------------------------
 def _hint_panel():
-    pages = [_text(f"Page{i}", "", (0, 0), (1400, 480), font=34, active=(i == 0))
+    pages = [_text(f"Page{i}", "", (0, 0), (1080, 480), font=34, active=(i == 0))
              for i in range(3)]
     return _panel(HINTS, [
         _text("Heading", "Hints", (0, 420), (1200, 90), font=56),
@@ -289,12 +289,12 @@ def _hint_reward():
 def _major_hint():
     name = "MajorHint"
     # Its appearance plays whenever it is switched on, so the same hint twice shows twice.
-    return _obj(name, [_rect((0, 280), (1300, 160)),
+    return _obj(name, [_rect((0, 180), (1100, 160)),
                        {"type": "Image", "fields": {"color": [0.1, 0.12, 0.16, 0.9]}},
                        _clip_player([COIN_FEEDBACK_CLIP], COIN_FEEDBACK_CLIP),
                        {"type": "UiActiveCheck"}], [
-        _text("MajorText", "", (-60, 0), (1100, 140), font=34),
-        _button("OkButton", "OK", (580, 0), [_closes_itself(_path(CANVAS, name))],
+        _text("MajorText", "", (-60, 0), (920, 140), font=32),
+        _button("OkButton", "OK", (480, 0), [_closes_itself(_path(CANVAS, name))],
                 size=(120, 80)),
     ], active=False)
 
@@ -325,12 +325,12 @@ def _conversation_panel(conversation):
 
 def _camera_view_panel():
     return _panel(CAMERA_VIEW, [
-        _text("Title", "Security cameras", (0, 440), (1200, 90), font=48),
-        _button("PreviousButton", "< Camera", (-700, -440), [_gui("CameraSwitch", -1)],
-                size=(300, 90)),
-        _button("NextButton", "Camera >", (700, -440), [_gui("CameraSwitch", 1)],
-                size=(300, 90)),
-        _button("BackButton", "Back", (0, -440), [_gui("CameraBAck")], size=(300, 90)),
+        _text("Title", "Security cameras", (0, 110), (700, 70), font=44),
+        _button("PreviousButton", "< Camera", (-820, 20), [_gui("CameraSwitch", -1)],
+                size=(240, 90)),
+        _button("NextButton", "Camera >", (-820, -90), [_gui("CameraSwitch", 1)],
+                size=(240, 90)),
+        _button("BackButton", "Back", (-820, -200), [_gui("CameraBAck")], size=(240, 90)),
     ], color=[0, 0, 0, 0.15])
 
 
@@ -347,9 +347,9 @@ def _prisoner_data_panel():
     return _panel(RECORDS, [
         _text("Title", "Prisoner records", (0, 420), (1200, 90), font=56),
         _obj("Records", [_stretch()], records),
-        _button("PreviousButton", "<", (-700, 40), [_gui("DataControllpanel", -1)],
+        _button("PreviousButton", "<", (-700, -10), [_gui("DataControllpanel", -1)],
                 size=(120, 120), font=56),
-        _button("NextButton", ">", (700, 40), [_gui("DataControllpanel", 1)],
+        _button("NextButton", ">", (700, -10), [_gui("DataControllpanel", 1)],
                 size=(120, 120), font=56),
         _button("DeleteButton", "Delete record", (220, -330), [_gui("DeleteData")],
                 size=(360, 90), color=BUTTON_STOP),
@@ -494,6 +494,21 @@ def choice_log(name="DialogueChoiceLog", talk=_path(CANVAS, "ConversationPanel")
 
 
 # --- putting it into a scene -------------------------------------------------------------
+OUTCOME_PANELS = (3, 4, 14)  # complete, failed, busted
+
+
+def raise_outcome_panels(scene):
+    """Moves the outcome panels to the end of the canvas, so that they are drawn over every
+    overlay and take the pointer from them; call it once the scene is otherwise complete."""
+    canvas = next(o for o in scene["objects"] if o.get("name") == CANVAS)
+    manager = next(c for c in canvas["components"] if c["type"] == "Guimanager")
+    names = [manager["fields"]["uipanel"][i].split("/")[-1] for i in OUTCOME_PANELS]
+    children = _children(canvas)
+    outcomes = [c for c in children if c.get("name") in names]
+    canvas["children"] = [c for c in children if c.get("name") not in names] + outcomes
+    return scene
+
+
 def _children(o):
     return o.setdefault("children", [])
 

@@ -113,7 +113,7 @@ def timelines_root():
                   active=False),
             _text("Caption1", "Inside: agent Dario Kessun, on his way to the gallows.",
                   (0, -380), (1500, 90), active=False),
-            _button("SkipVideoButton", "Skip (watch a video)", (700, -470),
+            _button("SkipVideoButton", "Skip (watch a video)", (720, 330),
                     [{"target": ROOT, "component": "MainMenuTimelineManager",
                       "action": "ShowVideoNew"}]),
         ]),

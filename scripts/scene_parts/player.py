@@ -295,6 +295,22 @@ def joystick():
     ]
 
 
+KEYS_TEXT = ("At a desk: WASD or the arrows walk, drag the mouse on the right half to look, "
+             "Shift sprints, C crouches, E picks up or acts, F attacks, Q locks on.")
+
+
+def _keys_line(canvas):
+    """The desk keys, on the pause panel."""
+    paused = _find(canvas.get("children", []), "PausePanel")
+    if paused is None:
+        return
+    paused.setdefault("children", []).append({"name": "KeysText", "components": [
+        _rect((0, -200), (1500, 90)),
+        {"type": "Text", "fields": {"text": KEYS_TEXT, "fontSize": 28,
+                                    "alignment": "MiddleCenter", "raycastTarget": False,
+                                    "color": [0.85, 0.85, 0.8, 1]}}]})
+
+
 def install(scene, tutorial=False):
     objects = scene["objects"]
     old = _find(objects, PLAYER)
@@ -314,6 +330,7 @@ def install(scene, tutorial=False):
     hud = _find(canvas.get("children", []), HUD)
     if hud is not None:
         _wire_hud(canvas, hud)
+    _keys_line(canvas)
     manager = next(c for c in canvas["components"] if c["type"] == "Guimanager")
     manager.setdefault("fields", {}).update({
         "Stand": "crouch_stand", "Sit": "crouch_sit",

@@ -14,11 +14,11 @@ std::string player_fixture(const std::string& name) {
 
 class WalkStepTest : public RunnerTest {
  protected:
-  // The reason a run stopped on a step, or "" when it ran to its end.
-  static std::string stop_of(const Value& steps) {
+  // Why a walk missed its goal, or "" when the run went to its end.
+  static std::string missed(const Value& steps) {
     try {
       run({{"steps", steps}});
-    } catch (const std::runtime_error& e) {
+    } catch (const StepGoalNotReached& e) {
       return e.what();
     }
     return "";
@@ -66,7 +66,7 @@ TEST_F(WalkStepTest, APlaceThatCannotBeReachedStopsTheRunAndSaysWhy) {
       {"not in time", {{"walk", "Far"}, {"within", 1}}, "not reached within 1 s"},
   };
   for (const StopCase& c : cases) {
-    const std::string why = stop_of(yard({c.step}));
+    const std::string why = missed(yard({c.step}));
     EXPECT_NE(why.find(c.says), std::string::npos) << c.name << ": " << why;
   }
 }

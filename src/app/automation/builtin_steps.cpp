@@ -6,6 +6,7 @@
 
 #include "app/automation/prefs_step.h"
 #include "app/automation/scenario_registry.h"
+#include "app/automation/screen_pick.h"
 #include "app/automation/selector.h"
 #include "app/automation/snapshot.h"
 #include "app/automation/targets.h"
@@ -142,7 +143,7 @@ void click_step(ScenarioContext&, const Value&) {
 }
 
 void snapshot_step(ScenarioContext& context, const Value& step) {
-  check_step_keys(step, {"snapshot", "get"});
+  check_step_keys(step, {"snapshot", "get", "pick"});
   const Value& label = step["snapshot"];
   if (!label.is_string())
     throw ScenarioError("\"snapshot\" takes a label text, got " + json_excerpt(label));
@@ -167,7 +168,9 @@ void snapshot_step(ScenarioContext& context, const Value& step) {
       }
     }
   }
-  context.add_snapshot(take_snapshot(engine, label.get<std::string>(), std::move(values)));
+  Value snapshot = take_snapshot(engine, label.get<std::string>(), std::move(values));
+  if (step.contains("pick")) snapshot["pick"] = pick_at_points(engine, step["pick"]);
+  context.add_snapshot(std::move(snapshot));
 }
 
 }  // namespace
@@ -187,13 +190,18 @@ void apply_scenario_prefs(SettingsStore& prefs, const Value& entries) {
                           json_excerpt(value));
   }
   for (const auto& [key, value] : entries.items()) {
+    // A change the store could not save (it has logged why) is not claimed as made.
     if (value.is_null()) {
-      prefs.delete_key(key);
-      log::info("scenario: deleted the setting \"{}\"", key);
+      if (prefs.delete_key(key))
+        log::info("scenario: deleted the setting \"{}\"", key);
+      else
+        log::warn("scenario: deleted the setting \"{}\" for this run only", key);
     } else {
       const int number = static_cast<int>(value.get<double>());
-      prefs.set_int(key, number);
-      log::info("scenario: set the setting \"{}\" to {}", key, number);
+      if (prefs.set_int(key, number))
+        log::info("scenario: set the setting \"{}\" to {}", key, number);
+      else
+        log::warn("scenario: set the setting \"{}\" to {} for this run only", key, number);
     }
   }
 }

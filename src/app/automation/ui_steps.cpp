@@ -22,15 +22,10 @@ bool is_within(const GameObject* object, const GameObject& ancestor) {
   return false;
 }
 
-std::string landing_of(const EventSystem::Release* release, const ScreenTarget& target) {
-  const std::string where = fmt::format("({}, {})", target.point.x, target.point.y);
-  const GameObject* landed = release ? release->pressed_on.get() : nullptr;
-  if (!landed) return "nothing at " + where + " takes pointer input";
-  return "the pointer at " + where + " landed on '" + landed->path() + "'";
-}
-
 // Clicks (press and release in one frame, which the step runs), then says in one warning
-// line why the click did not do what a click on the target does.
+// line what the click really did when that is not what a click on the target does: what
+// it clicked instead, what took the pointer without handling it, or that nothing was
+// there. A click that ran a handler of its target says nothing.
 void click_step(ScenarioContext& context, const Value& step) {
   check_step_keys(step, {"click"});
   Engine& engine = context.engine();
@@ -47,30 +42,32 @@ void click_step(ScenarioContext& context, const Value& step) {
   context.advance_frames(1);
 
   const EventSystem::Release* release = ui_of(engine).events().last_release(kMousePointer);
-  if (blocked) {
-    log::warn("click on {} did nothing: {}", target.label, *blocked);
-    return;
-  }
+  const ClickOutcome outcome = describe_click(release, target.point);
   if (!target.object) {
-    if (!release || !release->pressed_on.get())
-      log::warn("click at {} did nothing: {}", target.label, landing_of(release, target));
+    if (!outcome.handler_ran) log::warn("click at {} did nothing: {}", target.label, outcome.text);
     return;
   }
-  if (expected.was_set()) {
-    const bool arrived = release && release->clicked && release->click_receiver == expected;
-    if (!arrived)
-      log::warn("click on {} did nothing: {}", target.label, landing_of(release, target));
+  // The handler that ran is the target's own: the one a click on it goes to, or, for a
+  // target without one, a handler on the target itself.
+  const bool own_handler =
+      outcome.handler_ran &&
+      (expected.was_set() ? release->press_receiver == expected
+                          : is_within(release->pressed_on.get(), *target.object));
+  if (own_handler) {
+    // A locked button still takes the press, and ignores it.
+    if (blocked) log::warn("click on {} did nothing: {}", target.label, *blocked);
     return;
   }
-  const bool landed = release && is_within(release->pressed_on.get(), *target.object);
-  if (!landed) {
-    log::warn("click on {} did nothing: {}", target.label, landing_of(release, target));
-  } else if (!release->press_receiver.was_set()) {
-    log::warn(
-        "click on {} did nothing: it takes no clicks (no Button or other pointer handler "
-        "on it or its parents)",
-        target.label);
+  if (outcome.handler_ran) {
+    log::warn("click on {} missed it{} and {} instead", target.label,
+              blocked ? " (" + *blocked + ")" : std::string(), outcome.text);
+    return;
   }
+  std::string why = blocked ? *blocked + "; " + outcome.text : outcome.text;
+  if (!blocked && !expected.was_set() && release &&
+      is_within(release->pressed_on.get(), *target.object))
+    why = "it takes no clicks (no Button or other pointer handler on it or its parents)";
+  log::warn("click on {} did nothing: {}", target.label, why);
 }
 
 GALLOWS_SCENARIO_STEP("click", click_step);

@@ -26,33 +26,6 @@ constexpr float kCornerReached = 0.3f;  // a path corner this near counts as pas
 constexpr float kStuckSeconds = 1.5f;   // no progress for this long: plan the path again
 constexpr int kReplans = 5;
 
-// Until the runner's shared goal-step helpers land: the same checks, kept small.
-bool is_number_within(const Value& value, double limit) {
-  return value.is_number() && std::abs(value.get<double>()) <= limit;
-}
-
-double step_within_seconds(const Value& step, double default_seconds) {
-  if (!step.contains("within")) return default_seconds;
-  const Value& within = step.at("within");
-  if (!is_number_within(within, 86400) || !(within.get<double>() > 0))
-    throw ScenarioError("\"within\" takes game seconds, above 0 and at most 86400, got " +
-                        within.dump());
-  return within.get<double>();
-}
-
-template <class F>
-bool run_frames_until(ScenarioContext& context, double within_seconds, F reached) {
-  double waited = 0;
-  while (!reached()) {
-    if (waited >= within_seconds) return false;
-    const double before = context.engine().time().time;
-    context.advance_frames(1);
-    const double passed = context.engine().time().time - before;
-    waited += passed > 0 ? passed : context.frame_time();
-  }
-  return true;
-}
-
 float flat_distance(const Vec3& a, const Vec3& b) {
   return std::hypot(a.x - b.x, a.z - b.z);
 }
@@ -164,7 +137,7 @@ class Walker {
 };
 
 [[noreturn]] void not_reached(const std::string& what) {
-  throw ScenarioError(what);  // switched to the runner's goal-not-reached stop once it lands
+  throw StepGoalNotReached(what);
 }
 
 void walk_step(ScenarioContext& context, const Value& step) {

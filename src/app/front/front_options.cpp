@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/front/render/render_quality.h"
+
 namespace gallows::front {
 namespace {
 
@@ -46,6 +48,15 @@ void add_front_options(CLI::App& app, FrontOptions& options) {
       ->type_name("WxH");
   app.add_flag("--frame-time", options.show_frame_time,
                "Show the frame-time readout from the start (F2 toggles it)");
+  app.add_option_function<std::string>(
+         "--quality",
+         [](const std::string& text) {
+           if (text != "low" && text != "high")
+             throw CLI::ValidationError("--quality", "takes low or high, got " + text);
+           set_render_quality(text == "low" ? RenderQuality::kLow : RenderQuality::kHigh);
+         },
+         "Drawing quality: high (the default) casts shadows, low does not")
+      ->type_name("low|high");
 }
 
 }  // namespace gallows::front

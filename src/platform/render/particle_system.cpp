@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/data/type_builder.h"
+#include "platform/render/drawables.h"
 
 namespace gallows {
 
@@ -15,6 +16,7 @@ void ParticleSystem::for_tree(F&& action) {
 }
 
 void ParticleSystem::on_enable() {
+  if (Drawables* lists = drawables()) lists->add(this, DrawableKind::kParticles);
   // An effect switched on again starts over, like a fresh one.
   if (play_on_awake) {
     stop_self();
@@ -23,6 +25,7 @@ void ParticleSystem::on_enable() {
 }
 
 void ParticleSystem::on_disable() {
+  if (Drawables* lists = drawables()) lists->remove(this);
   playing_ = false;
   paused_ = false;
   time_ = 0;

@@ -2,10 +2,31 @@
 
 #include "platform/core/game_object.h"
 #include "platform/data/type_builder.h"
+#include "platform/render/drawables.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace gallows {
 
 Renderer::~Renderer() = default;
+
+void Renderer::on_enable() {
+  Drawables* lists = drawables();
+  if (!lists) return;
+  // Told apart once here, so a frame never asks a renderer what it is.
+  DrawableKind kind = DrawableKind::kMesh;
+  if (dynamic_cast<SpriteRenderer*>(this))
+    kind = DrawableKind::kSprite;
+  else if (dynamic_cast<LineRenderer*>(this))
+    kind = DrawableKind::kLine;
+  else if (!dynamic_cast<MeshRenderer*>(this))
+    return;
+  lists->add(this, kind);
+}
+
+void Renderer::on_disable() {
+  if (Drawables* lists = drawables()) lists->remove(this);
+}
 
 void Renderer::set_shared_material(const AssetRef<Material>& material) {
   shared_material_ = material;

@@ -17,6 +17,10 @@ class Renderer : public Component {
  public:
   ~Renderer() override = 0;
 
+  // Put in and taken out of the renderer's lists (platform/render/drawables.h).
+  void on_enable() override;
+  void on_disable() override;
+
   const AssetRef<Material>& shared_material() const { return shared_material_; }
   // Replaces the material and drops this renderer's own copy, if it had one.
   void set_shared_material(const AssetRef<Material>& material);
@@ -50,6 +54,8 @@ class MeshRenderer : public Renderer {
  public:
   PrimitiveMesh mesh = PrimitiveMesh::kBox;
   std::shared_ptr<const RuntimeMesh> runtime_mesh;  // drawn instead of `mesh` when set
+  // Set by the front end while a static batch draws this mesh for it.
+  bool in_static_batch = false;
 };
 
 // A character's deforming mesh; drawn as its primitive stand-in by the front end.

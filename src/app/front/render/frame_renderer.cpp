@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "app/front/render/render_quality.h"
 #include "platform/core/engine.h"
 #include "platform/render/labels.h"
 
@@ -13,7 +14,9 @@ constexpr float kReadoutSize = 14;
 }  // namespace
 
 FrameRenderer::FrameRenderer(const std::filesystem::path& assets_dir)
-    : fonts_(assets_dir), batch_(gpu_.flat, gpu_.white_texture, gpu_.stream) {}
+    : fonts_(assets_dir), batch_(gpu_.flat, gpu_.white_texture, gpu_.stream) {
+  world_.set_shadows(render_quality() == RenderQuality::kHigh);
+}
 
 FrameStats FrameRenderer::render(Engine& engine, Vec2 screen, const PointerState& pointers,
                                  const std::string& readout) {
@@ -21,7 +24,7 @@ FrameStats FrameRenderer::render(Engine& engine, Vec2 screen, const PointerState
   gl::Viewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
   gl::Disable(GL_SCISSOR_TEST);
 
-  stats.world = draw_world(engine, screen, gpu_, batch_);
+  stats.world = world_.draw(engine, screen, gpu_, batch_);
 
   gl::Disable(GL_DEPTH_TEST);
   gl::Disable(GL_CULL_FACE);

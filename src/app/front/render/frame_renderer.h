@@ -30,6 +30,8 @@ class FrameRenderer {
 
   FrameStats render(Engine& engine, Vec2 screen, const PointerState& pointers,
                     const std::string& readout = "");
+  // The low quality setting (`--quality low`) draws no shadows.
+  void set_shadows(bool on) { world_.set_shadows(on); }
 
  private:
   void draw_labels(Engine& engine, Vec2 screen);
@@ -38,6 +40,7 @@ class FrameRenderer {
   GpuResources gpu_;
   FontSet fonts_;
   FlatBatch batch_;
+  WorldPass world_;
 };
 
 }  // namespace gallows::front

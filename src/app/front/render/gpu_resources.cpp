@@ -7,11 +7,16 @@ namespace gallows::front {
 
 GpuResources::GpuResources() {
   lit.build("lit", kLitVertex, kLitFragment, {{kPosition, "a_position"}, {kNormal, "a_normal"}});
+  lit_uniforms = {lit.uniform("u_model"),         lit.uniform("u_normal_matrix"),
+                  lit.uniform("u_color"),         lit.uniform("u_pattern"),
+                  lit.uniform("u_pattern_scale"), lit.uniform("u_emission")};
+  depth.build("depth", kDepthVertex, kDepthFragment, {{kPosition, "a_position"}});
   flat.build("flat", kFlatVertex, kFlatFragment,
              {{kPosition, "a_position"}, {kTexCoord, "a_uv"}, {kColor, "a_color"}});
   for (int i = 0; i < kPrimitiveCount; ++i) {
     const Shape shape = make_shape(static_cast<PrimitiveMesh>(i));
     meshes[static_cast<size_t>(i)].upload(shape.vertices, shape.indices);
+    triangle_counts[static_cast<size_t>(i)] = static_cast<int>(shape.indices.size() / 3);
   }
   const unsigned char white[4] = {255, 255, 255, 255};
   gl::GenTextures(1, &white_texture);

@@ -12,6 +12,11 @@ namespace gallows::front {
 
 inline constexpr int kPrimitiveCount = static_cast<int>(PrimitiveMesh::kQuad) + 1;
 
+// Where the lit program's per-draw uniforms are, looked up once.
+struct LitUniforms {
+  GLint model = -1, normal_matrix = -1, color = -1, pattern = -1, pattern_scale = -1, emission = -1;
+};
+
 // What every frame draws with, made once per GL context.
 struct GpuResources {
   // Needs a current context with the entry points loaded; throws std::runtime_error when a
@@ -24,10 +29,14 @@ struct GpuResources {
   const StaticMesh& mesh(PrimitiveMesh kind) const { return meshes[static_cast<size_t>(kind)]; }
   // The renderer's run-time mesh if it has one (uploaded on first use), else its primitive.
   const StaticMesh& mesh_of(const MeshRenderer& renderer) const;
+  int triangles(PrimitiveMesh kind) const { return triangle_counts[static_cast<size_t>(kind)]; }
 
   ShaderProgram lit;
+  LitUniforms lit_uniforms;
+  ShaderProgram depth;
   ShaderProgram flat;
   std::array<StaticMesh, kPrimitiveCount> meshes;
+  std::array<int, kPrimitiveCount> triangle_counts{};
   FlatStream stream;
   GLuint white_texture = 0;
   // Run-time meshes by id; they are few (one per mesh cut) and live as long as the context.

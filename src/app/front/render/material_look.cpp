@@ -19,6 +19,10 @@ MaterialLook look_of(const Material* material) {
   look.blended = material->get_float("_Mode") >= kFadeMode || look.queue >= kTransparentQueue ||
                  material->get_tag("RenderType") == "Transparent" ||
                  material->is_keyword_enabled("_ALPHABLEND_ON");
+  look.pattern = static_cast<int>(material->get_float("_Pattern"));
+  const float scale = material->get_float("_PatternScale");
+  look.pattern_scale = scale > 0 ? scale : 1;
+  look.emission = material->get_float("_Emission");
   return look;
 }
 

@@ -2,23 +2,29 @@
 
 namespace gallows::front {
 
-// Lit primitive meshes: Lambert shading from an ambient term and up to kMaxLights lights.
-// Faces are lit from whichever side the camera sees, so quads and planes read the same
-// from both sides.
+// Lit meshes: Lambert shading from an ambient term and up to kMaxLights lights, one of
+// which (a directional light) may cast shadows from a shadow map. Surfaces may carry a
+// pattern drawn from their world position (concrete, tiles, brick, grass, metal, planks,
+// gravel), so the world needs no pictures; linear fog fades them into the sky with
+// distance. Faces are lit from whichever side the camera sees, so quads and planes read
+// the same from both sides.
 inline constexpr int kMaxLights = 8;
 
 inline constexpr const char* kLitVertex = R"(
 uniform mat4 u_model;
 uniform mat4 u_view_projection;
 uniform mat3 u_normal_matrix;
+uniform mat4 u_shadow_matrix;
 in vec3 a_position;
 in vec3 a_normal;
 out vec3 v_world;
 out vec3 v_normal;
+out vec4 v_shadow;
 void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
   v_world = world.xyz;
   v_normal = u_normal_matrix * a_normal;
+  v_shadow = u_shadow_matrix * world;
   gl_Position = u_view_projection * world;
 }
 )";
@@ -34,18 +40,90 @@ uniform vec3 u_light_color[kMaxLights];
 // xyz: direction the spot shines in; w: cosine of its half angle (-2 for no cone)
 uniform vec4 u_light_spot[kMaxLights];
 uniform float u_light_range[kMaxLights];
+uniform int u_pattern;
+uniform float u_pattern_scale;
+uniform float u_emission;
+// The light whose shadow map is bound (-1: none).
+uniform int u_shadow_light;
+uniform sampler2DShadow u_shadow_map;
+uniform float u_shadow_texel;
+uniform vec3 u_eye;
+uniform vec4 u_fog_color;
+// start and end distance of the fog; an end of 0 means no fog
+uniform vec2 u_fog_range;
 in vec3 v_world;
 in vec3 v_normal;
+in vec4 v_shadow;
 out vec4 frag_color;
+
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float noise(vec2 p) {
+  vec2 i = floor(p);
+  vec2 f = fract(p);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x),
+             mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), f.x), f.y);
+}
+
+// How bright the pattern is at a point of the surface (1 leaves the colour as it is).
+float pattern(vec3 world, vec3 n) {
+  if (u_pattern == 0) return 1.0;
+  vec3 a = abs(n);
+  vec2 uv = a.y > a.x && a.y > a.z ? world.xz : (a.x > a.z ? world.zy : world.xy);
+  float s = u_pattern_scale;
+  if (u_pattern == 1) {  // concrete
+    return 0.86 + 0.12 * noise(uv * 2.0) + 0.06 * noise(uv * 11.0);
+  } else if (u_pattern == 2) {  // tiles
+    vec2 g = fract(uv / s);
+    float joint = max(step(g.x, 0.035), step(g.y, 0.035));
+    return (0.94 + 0.08 * hash(floor(uv / s))) * (1.0 - 0.32 * joint);
+  } else if (u_pattern == 3) {  // brick
+    float row = floor(uv.y / (s * 0.5));
+    float x = uv.x / s + 0.5 * mod(row, 2.0);
+    vec2 g = vec2(fract(x), fract(uv.y / (s * 0.5)));
+    float mortar = max(step(g.x, 0.05), step(g.y, 0.1));
+    float brick = 0.85 + 0.2 * hash(vec2(floor(x), row)) + 0.05 * noise(uv * 9.0);
+    return mix(brick, 1.35, mortar);
+  } else if (u_pattern == 4) {  // grass
+    return 0.78 + 0.22 * noise(uv * 0.7) + 0.16 * noise(uv * 6.0);
+  } else if (u_pattern == 5) {  // metal panels
+    float seam = step(fract(uv.x / s), 0.06);
+    return (0.95 + 0.05 * noise(uv * 3.0)) * (1.0 - 0.18 * seam);
+  } else if (u_pattern == 6) {  // planks
+    float seam = step(fract(uv.x / s), 0.06);
+    float grain = 0.9 + 0.12 * noise(vec2(uv.x * 3.0, uv.y * 0.4) * 4.0);
+    return grain * (1.0 - 0.3 * seam);
+  }
+  // gravel
+  return 0.8 + 0.16 * noise(uv * 5.0) + 0.14 * noise(uv * 23.0);
+}
+
+float lit_fraction() {
+  vec3 p = v_shadow.xyz / v_shadow.w;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float d = u_shadow_texel;
+  float sum = texture(u_shadow_map, vec3(p.xy + vec2(-d, -d), p.z)) +
+              texture(u_shadow_map, vec3(p.xy + vec2(d, -d), p.z)) +
+              texture(u_shadow_map, vec3(p.xy + vec2(-d, d), p.z)) +
+              texture(u_shadow_map, vec3(p.xy + vec2(d, d), p.z));
+  return sum * 0.25;
+}
+
 void main() {
+  // Sampled here, outside the loop: a texture read in control flow that differs between
+  // neighbouring pixels has no defined result (software GL returns 0).
+  float sun_lit = u_shadow_light >= 0 ? lit_fraction() : 1.0;
   vec3 n = normalize(v_normal);
-  if (!gl_FrontFacing) n = -n;
+  // The side the camera sees is lit: turned by the eye's position rather than by the
+  // triangle's winding, which a camera's mirrored view turns round.
+  if (dot(n, u_eye - v_world) < 0.0) n = -n;
   vec3 light = u_ambient;
   for (int i = 0; i < u_light_count; ++i) {
     vec3 to_light;
     float fade = 1.0;
     if (u_light_position[i].w == 0.0) {
       to_light = u_light_position[i].xyz;
+      if (i == u_shadow_light) fade = sun_lit;
     } else {
       vec3 d = u_light_position[i].xyz - v_world;
       float distance = length(d);
@@ -59,7 +137,30 @@ void main() {
     }
     light += u_light_color[i] * max(dot(n, to_light), 0.0) * fade;
   }
-  frag_color = vec4(u_color.rgb * light, u_color.a);
+  vec3 color = u_color.rgb * pattern(v_world, n) * (light + vec3(u_emission));
+  if (u_fog_range.y > 0.0) {
+    float f = clamp((length(v_world - u_eye) - u_fog_range.x) /
+                    max(u_fog_range.y - u_fog_range.x, 1e-3), 0.0, 1.0);
+    color = mix(color, u_fog_color.rgb, f);
+  }
+  frag_color = vec4(color, u_color.a);
+}
+)";
+
+// Depth only, for the shadow map.
+inline constexpr const char* kDepthVertex = R"(
+uniform mat4 u_model;
+uniform mat4 u_view_projection;
+in vec3 a_position;
+void main() {
+  gl_Position = u_view_projection * (u_model * vec4(a_position, 1.0));
+}
+)";
+
+inline constexpr const char* kDepthFragment = R"(
+out vec4 frag_color;
+void main() {
+  frag_color = vec4(1.0);
 }
 )";
 

@@ -7,12 +7,15 @@
 
 #include "app/front/render/material_look.h"
 #include "app/front/render/shader_sources.h"
+#include "app/front/render/view_cone_pass.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
+#include "platform/render/drawables.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -22,66 +25,86 @@ namespace {
 // What a scene without any light is lit by: enough to read every shape.
 constexpr float kAmbient = 0.28f;
 constexpr float kAmbientWithoutLights = 0.55f;
-// The sky a camera clearing to its skybox shows.
+// The sky a camera clearing to its skybox shows, unless the place's settings say.
 constexpr Color kSky{0.52f, 0.62f, 0.74f, 1};
+// The shadow map's size and the square it covers round what the camera looks at.
+constexpr int kShadowMapSize = 2048;
+constexpr float kShadowHalfSize = 30;
+constexpr float kShadowAhead = 18;
 
-struct MeshItem {
-  const MeshRenderer* renderer;
-  Mat4 model;
-  MaterialLook look;
-  int layer;
-};
+bool casts_shadows(const MaterialLook& look) {
+  return !look.blended && look.emission < 0.5f;
+}
 
-struct FlatItem {
-  enum class Kind { kSprite, kLine, kParticles } kind;
-  const Component* component;
-  int layer;
-  int order;  // sprites' sorting order
-};
-
-struct SceneItems {
-  std::vector<MeshItem> meshes;
-  std::vector<FlatItem> flats;
-  std::vector<const Light*> lights;
-};
-
-SceneItems collect(Engine& engine) {
-  SceneItems items;
-  engine.for_each_object([&](GameObject& object) {
-    if (!object.active_in_hierarchy() || object.being_destroyed()) return;
-    for (const auto& component : object.components()) {
-      if (!component->enabled()) continue;
-      const Component* c = component.get();
-      if (auto* mesh = dynamic_cast<const MeshRenderer*>(c)) {
+void collect(SceneItems& items) {
+  items.meshes.clear();
+  items.flats.clear();
+  items.lights.clear();
+  const Drawables* lists = drawables();
+  if (!lists) return;
+  for (const Drawable& d : lists->drawables()) {
+    const GameObject& object = d.component->game_object();
+    if (object.being_destroyed()) continue;
+    switch (d.kind) {
+      case DrawableKind::kMesh: {
+        const auto* mesh = static_cast<const MeshRenderer*>(d.component);
+        if (mesh->in_static_batch) break;
         items.meshes.push_back(
             {mesh, object.transform().local_to_world(), look_of(mesh->material()), object.layer()});
-      } else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c)) {
+        break;
+      }
+      case DrawableKind::kSprite: {
+        const auto* sprite = static_cast<const SpriteRenderer*>(d.component);
         if (!sprite->sprite.empty())
           items.flats.push_back(
-              {FlatItem::Kind::kSprite, c, object.layer(), sprite->sorting_order});
-      } else if (dynamic_cast<const LineRenderer*>(c)) {
-        items.flats.push_back({FlatItem::Kind::kLine, c, object.layer(), 0});
-      } else if (dynamic_cast<const ParticleSystem*>(c)) {
-        items.flats.push_back({FlatItem::Kind::kParticles, c, object.layer(), 0});
-      } else if (auto* light = dynamic_cast<const Light*>(c)) {
-        items.lights.push_back(light);
+              {FlatItem::Kind::kSprite, d.component, object.layer(), sprite->sorting_order});
+        break;
       }
+      case DrawableKind::kLine:
+        items.flats.push_back({FlatItem::Kind::kLine, d.component, object.layer(), 0});
+        break;
+      case DrawableKind::kParticles:
+        items.flats.push_back({FlatItem::Kind::kParticles, d.component, object.layer(), 0});
+        break;
     }
-  });
-  return items;
+  }
+  for (const Light* light : lists->lights())
+    if (!light->game_object().being_destroyed()) items.lights.push_back(light);
 }
 
 Vec3 translation(const Mat4& m) {
   return Vec3(m[3]);
 }
 
-void set_lights(const ShaderProgram& lit, const std::vector<const Light*>& lights,
-                const Camera& camera) {
+// The lights a camera's pass uses: every directional light first, then the point and
+// spot lights whose reach comes nearest the camera, up to kMaxLights.
+void choose_lights(const std::vector<const Light*>& lights, Vec3 eye,
+                   std::vector<const Light*>& chosen) {
+  chosen.clear();
+  for (const Light* light : lights)
+    if (light->kind == LightType::kDirectional && chosen.size() < kMaxLights)
+      chosen.push_back(light);
+  const size_t directional = chosen.size();
+  for (const Light* light : lights)
+    if (light->kind != LightType::kDirectional) chosen.push_back(light);
+  const auto reach = [&](const Light* l) {
+    return glm::length(l->transform().position() - eye) - l->range;
+  };
+  std::stable_sort(chosen.begin() + static_cast<std::ptrdiff_t>(directional), chosen.end(),
+                   [&](const Light* a, const Light* b) { return reach(a) < reach(b); });
+  if (chosen.size() > kMaxLights) chosen.resize(kMaxLights);
+}
+
+// Sets the lights' uniforms; returns the index of the light that casts the shadows drawn
+// into `shadow_source` (-1 for none).
+int set_lights(const ShaderProgram& lit, const std::vector<const Light*>& lights,
+               const Camera& camera, Vec3 ambient_light, const Light* shadow_source) {
   Vec4 position[kMaxLights];
   Vec3 color[kMaxLights];
   Vec4 spot[kMaxLights];
   float range[kMaxLights];
   int count = 0;
+  int shadow_index = -1;
   for (const Light* light : lights) {
     if (count == kMaxLights) break;
     const Transform& t = light->transform();
@@ -89,6 +112,7 @@ void set_lights(const ShaderProgram& lit, const std::vector<const Light*>& light
     color[count] = Vec3(c.r, c.g, c.b) * light->intensity;
     range[count] = light->range;
     spot[count] = Vec4(0, 0, 0, -2);
+    if (light == shadow_source) shadow_index = count;
     if (light->kind == LightType::kDirectional) {
       position[count] = Vec4(-t.forward(), 0);
     } else {
@@ -100,7 +124,7 @@ void set_lights(const ShaderProgram& lit, const std::vector<const Light*>& light
     }
     ++count;
   }
-  float ambient = kAmbient;
+  Vec3 ambient = ambient_light;
   if (count == 0) {
     // A light over the camera's shoulder, so an unlit scene still shows its shapes.
     const Transform& t = camera.transform();
@@ -109,25 +133,26 @@ void set_lights(const ShaderProgram& lit, const std::vector<const Light*>& light
     spot[0] = Vec4(0, 0, 0, -2);
     range[0] = 1;
     count = 1;
-    ambient = kAmbientWithoutLights;
+    ambient = Vec3(kAmbientWithoutLights);
   }
-  lit.set("u_ambient", Vec3(ambient));
+  lit.set("u_ambient", ambient);
   lit.set("u_light_count", count);
   gl::Uniform4fv(lit.uniform("u_light_position"), count, &position[0].x);
   gl::Uniform3fv(lit.uniform("u_light_color"), count, &color[0].x);
   gl::Uniform4fv(lit.uniform("u_light_spot"), count, &spot[0].x);
   gl::Uniform1fv(lit.uniform("u_light_range"), count, range);
+  return shadow_index;
 }
 
 // Clearing is a large part of a software-rendered frame: the depth buffer is cleared only
 // for a camera that has something of the world to draw.
-void clear_for(const Camera& camera, bool needs_depth) {
+void clear_for(const Camera& camera, bool needs_depth, Color sky) {
   const GLbitfield depth = needs_depth ? GL_DEPTH_BUFFER_BIT : 0;
   switch (camera.clear_flags) {
     case CameraClearFlags::kSkybox:
     case CameraClearFlags::kSolidColor: {
       const Color c =
-          camera.clear_flags == CameraClearFlags::kSkybox ? kSky : camera.background_color;
+          camera.clear_flags == CameraClearFlags::kSkybox ? sky : camera.background_color;
       gl::ClearColor(c.r, c.g, c.b, 1);
       gl::DepthMask(GL_TRUE);
       gl::Clear(GL_COLOR_BUFFER_BIT | depth);
@@ -142,14 +167,36 @@ void clear_for(const Camera& camera, bool needs_depth) {
   }
 }
 
-void draw_mesh(const GpuResources& gpu, const MeshItem& item) {
+void set_look(const LitUniforms& u, const MaterialLook& look) {
+  const Color& c = look.color;
+  gl::Uniform4f(u.color, c.r, c.g, c.b, c.a);
+  gl::Uniform1i(u.pattern, look.pattern);
+  gl::Uniform1f(u.pattern_scale, look.pattern_scale);
+  gl::Uniform1f(u.emission, look.emission);
+}
+
+void draw_mesh(const GpuResources& gpu, const MeshItem& item, WorldStats& stats) {
   const Mat4& model = item.model;
   const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(model)));
-  gpu.lit.set("u_model", model);
-  gl::UniformMatrix3fv(gpu.lit.uniform("u_normal_matrix"), 1, GL_FALSE, &normal_matrix[0][0]);
-  const Color& c = item.look.color;
-  gpu.lit.set("u_color", Vec4(c.r, c.g, c.b, c.a));
+  const LitUniforms& u = gpu.lit_uniforms;
+  gl::UniformMatrix4fv(u.model, 1, GL_FALSE, &model[0][0]);
+  gl::UniformMatrix3fv(u.normal_matrix, 1, GL_FALSE, &normal_matrix[0][0]);
+  set_look(u, item.look);
   gpu.mesh_of(*item.renderer).draw();
+  ++stats.draw_calls;
+  stats.triangles += gpu.triangles(item.renderer->mesh);
+}
+
+void draw_group(const GpuResources& gpu, const BatchGroup& group, WorldStats& stats) {
+  const LitUniforms& u = gpu.lit_uniforms;
+  const Mat4 identity(1);
+  const glm::mat3 normal_identity(1);
+  gl::UniformMatrix4fv(u.model, 1, GL_FALSE, &identity[0][0]);
+  gl::UniformMatrix3fv(u.normal_matrix, 1, GL_FALSE, &normal_identity[0][0]);
+  set_look(u, group.look);
+  group.mesh.draw();
+  ++stats.draw_calls;
+  stats.triangles += group.triangles;
 }
 
 // Stable pseudo-random numbers per particle, so a particle keeps its path from frame to frame.
@@ -295,9 +342,50 @@ bool covers_screen(const Camera& camera) {
 
 }  // namespace
 
-WorldStats draw_world(Engine& engine, Vec2 screen, GpuResources& gpu, FlatBatch& batch) {
+WorldPass::WorldPass() = default;
+WorldPass::~WorldPass() = default;
+
+void WorldPass::draw_shadows(GpuResources& gpu, const Camera& camera, const Light& sun,
+                             const std::vector<const BatchGroup*>& groups, WorldStats& stats) {
+  const Transform& eye = camera.transform();
+  Vec3 ahead = eye.forward();
+  ahead.y = 0;
+  if (glm::length(ahead) > 1e-3f) ahead = glm::normalize(ahead) * kShadowAhead;
+  const Vec3 focus = eye.position() + ahead;
+  const Mat4 light_matrix =
+      shadow_map_.begin(kShadowMapSize, sun.transform().forward(), focus, kShadowHalfSize);
+  shadow_matrix_ = ShadowMap::to_texture(light_matrix);
+  gl::Enable(GL_DEPTH_TEST);
+  gl::DepthFunc(GL_LEQUAL);
+  gl::Disable(GL_BLEND);
+  gl::Enable(GL_POLYGON_OFFSET_FILL);
+  gl::PolygonOffset(1.5f, 2.0f);
+  gpu.depth.use();
+  gpu.depth.set("u_view_projection", light_matrix);
+  const GLint model = gpu.depth.uniform("u_model");
+  const Mat4 identity(1);
+  gl::UniformMatrix4fv(model, 1, GL_FALSE, &identity[0][0]);
+  for (const BatchGroup* group : groups) {
+    if (!camera.draws_layer(group->layer) || !casts_shadows(group->look)) continue;
+    group->mesh.draw();
+    ++stats.shadow_draw_calls;
+  }
+  for (const MeshItem& item : items_.meshes) {
+    if (!camera.draws_layer(item.layer) || !casts_shadows(item.look)) continue;
+    gl::UniformMatrix4fv(model, 1, GL_FALSE, &item.model[0][0]);
+    gpu.mesh(item.renderer->mesh).draw();
+    ++stats.shadow_draw_calls;
+  }
+  gl::Disable(GL_POLYGON_OFFSET_FILL);
+  shadow_map_.end();
+}
+
+WorldStats WorldPass::draw(Engine& engine, Vec2 screen, GpuResources& gpu, FlatBatch& batch) {
+  (void)engine;
   WorldStats stats;
   const std::vector<Camera*> cameras = Camera::all_cameras();
+  const RenderSettings* settings = RenderSettings::current();
+  const Color sky = settings ? settings->sky_color : kSky;
   // What no camera covers is black, as on a device.
   if (cameras.empty() || !covers_screen(*cameras.front())) {
     gl::ClearColor(0, 0, 0, 1);
@@ -305,8 +393,13 @@ WorldStats draw_world(Engine& engine, Vec2 screen, GpuResources& gpu, FlatBatch&
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   if (cameras.empty()) return stats;
-  const SceneItems items = collect(engine);
+  // The batches first: a merge decides which meshes the batches draw for them.
+  const std::vector<const BatchGroup*>& groups = batches_.update();
+  collect(items_);
   const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
+  const Vec3 ambient = settings ? Vec3(settings->ambient_light.r, settings->ambient_light.g,
+                                       settings->ambient_light.b)
+                                : Vec3(kAmbient);
 
   gl::Disable(GL_CULL_FACE);
   for (const Camera* camera : cameras) {
@@ -315,24 +408,40 @@ WorldStats draw_world(Engine& engine, Vec2 screen, GpuResources& gpu, FlatBatch&
       return std::any_of(list.begin(), list.end(),
                          [&](const auto& item) { return camera->draws_layer(item.layer); });
     };
+    const bool groups_here = std::any_of(groups.begin(), groups.end(), [&](const BatchGroup* g) {
+      return camera->draws_layer(g->layer);
+    });
     const bool draws_something =
-        camera->culling_mask != 0 && (on_layers(items.meshes) || on_layers(items.flats));
-    clear_for(*camera, draws_something);
+        camera->culling_mask != 0 &&
+        (groups_here || on_layers(items_.meshes) || on_layers(items_.flats));
+    const Vec3 eye = camera->transform().position();
+    choose_lights(items_.lights, eye, chosen_lights_);
+    const Light* sun = nullptr;
+    if (shadows_ && draws_something && (groups_here || on_layers(items_.meshes)))
+      for (const Light* light : chosen_lights_)
+        if (light->kind == LightType::kDirectional && light->shadows != LightShadows::kNone) {
+          sun = light;
+          break;
+        }
+    // The shadow pass draws into its own target, so it comes before this camera's clear.
+    if (sun) draw_shadows(gpu, *camera, *sun, groups, stats);
+
+    clear_for(*camera, draws_something, sky);
     if (camera->culling_mask == 0) continue;
     const Mat4 view_projection =
         camera->projection_matrix(aspect) * camera->world_to_camera_matrix();
-    const Vec3 eye = camera->transform().position();
 
-    std::vector<const MeshItem*> opaque, blended;
-    for (const MeshItem& item : items.meshes) {
+    opaque_.clear();
+    blended_.clear();
+    for (const MeshItem& item : items_.meshes) {
       if (!camera->draws_layer(item.layer) || (item.look.blended && item.look.color.a <= 0))
         continue;
-      (item.look.blended ? blended : opaque).push_back(&item);
+      (item.look.blended ? blended_ : opaque_).push_back(&item);
     }
-    std::stable_sort(opaque.begin(), opaque.end(), [](const MeshItem* a, const MeshItem* b) {
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const MeshItem* a, const MeshItem* b) {
       return a->look.queue < b->look.queue;
     });
-    std::stable_sort(blended.begin(), blended.end(), [&](const MeshItem* a, const MeshItem* b) {
+    std::stable_sort(blended_.begin(), blended_.end(), [&](const MeshItem* a, const MeshItem* b) {
       if (a->look.queue != b->look.queue) return a->look.queue < b->look.queue;
       return glm::length(translation(a->model) - eye) > glm::length(translation(b->model) - eye);
     });
@@ -341,26 +450,48 @@ WorldStats draw_world(Engine& engine, Vec2 screen, GpuResources& gpu, FlatBatch&
     gl::DepthFunc(GL_LEQUAL);
     gpu.lit.use();
     gpu.lit.set("u_view_projection", view_projection);
-    set_lights(gpu.lit, items.lights, *camera);
+    gpu.lit.set("u_eye", eye);
+    const bool fog = settings && settings->fog && settings->fog_end_distance > 0;
+    gpu.lit.set("u_fog_color",
+                Vec4(settings ? settings->fog_color.r : 0, settings ? settings->fog_color.g : 0,
+                     settings ? settings->fog_color.b : 0, 1));
+    gpu.lit.set("u_fog_range", fog ? Vec2(settings->fog_start_distance,
+                                          std::max(settings->fog_end_distance,
+                                                   settings->fog_start_distance + 0.01f))
+                                   : Vec2(0));
+    const int shadow_index = set_lights(gpu.lit, chosen_lights_, *camera, ambient, sun);
+    gpu.lit.set("u_shadow_light", shadow_index);
+    gpu.lit.set("u_shadow_matrix", sun ? shadow_matrix_ : Mat4(1));
+    gpu.lit.set("u_shadow_texel", 0.7f / static_cast<float>(kShadowMapSize));
+    gl::ActiveTexture(GL_TEXTURE1);
+    gl::BindTexture(GL_TEXTURE_2D, shadow_map_.texture());
+    gl::ActiveTexture(GL_TEXTURE0);
+    gpu.lit.set("u_shadow_map", 1);
+
     gl::Disable(GL_BLEND);
     gl::DepthMask(GL_TRUE);
-    for (const MeshItem* item : opaque) draw_mesh(gpu, *item);
+    for (const BatchGroup* group : groups)
+      if (camera->draws_layer(group->layer) && !group->look.blended) draw_group(gpu, *group, stats);
+    for (const MeshItem* item : opaque_) draw_mesh(gpu, *item, stats);
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl::DepthMask(GL_FALSE);
-    for (const MeshItem* item : blended) draw_mesh(gpu, *item);
-    stats.meshes += static_cast<int>(opaque.size() + blended.size());
+    for (const BatchGroup* group : groups)
+      if (camera->draws_layer(group->layer) && group->look.blended) draw_group(gpu, *group, stats);
+    for (const MeshItem* item : blended_) draw_mesh(gpu, *item, stats);
+    stats.meshes += static_cast<int>(opaque_.size() + blended_.size());
 
-    std::vector<const FlatItem*> flats;
-    for (const FlatItem& item : items.flats)
-      if (camera->draws_layer(item.layer)) flats.push_back(&item);
-    std::stable_sort(flats.begin(), flats.end(),
+    flats_.clear();
+    for (const FlatItem& item : items_.flats)
+      if (camera->draws_layer(item.layer)) flats_.push_back(&item);
+    std::stable_sort(flats_.begin(), flats_.end(),
                      [](const FlatItem* a, const FlatItem* b) { return a->order < b->order; });
     batch.begin(view_projection);
     FlatPainter painter(batch, *camera);
-    for (const FlatItem* item : flats) painter.paint(*item);
+    for (const FlatItem* item : flats_) painter.paint(*item);
+    stats.flat_items += draw_view_cones(batch, *camera);
     batch.flush();
-    stats.flat_items += static_cast<int>(flats.size());
+    stats.flat_items += static_cast<int>(flats_.size());
     gl::DepthMask(GL_TRUE);
   }
   gl::Disable(GL_DEPTH_TEST);

@@ -1,0 +1,90 @@
+// Drawing time of the days' places at 1280x720 with Mesa's software GL (offscreen, the
+// same drawing code as the window), seen from where each day's screenshot stands, with
+// the sun's shadows (high) and without (low). The densest place is cell block A (day 3).
+// Budgets: 16.7 ms high, 8 ms low. Counters: draw calls and triangles of the cameras'
+// passes, and the shadow pass's draw calls.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/front/offscreen/offscreen_renderer.h"
+#include "app/front/render/render_quality.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+struct View {
+  gallows::Vec3 position, angles;
+};
+
+// As in scripts/make_screenshots.py.
+const std::map<int, View> kViews = {
+    {1, {{-2, 4.5f, 6}, {16, 12, 0}}},
+    {3, {{0, 3.0f, 1}, {14, 0, 0}}},
+    {6, {{52, 3.4f, 52}, {14, 160, 0}}},
+};
+
+void draw_day(benchmark::State& state) {
+  const int day = static_cast<int>(state.range(0));
+  const bool high = state.range(1) != 0;
+  gallows::log::set_console(false);
+  gallows::front::set_render_quality(high ? gallows::front::RenderQuality::kHigh
+                                          : gallows::front::RenderQuality::kLow);
+  gallows::Engine engine{gallows::EngineOptions{GALLOWS_SOURCE_DIR "/assets", ""}};
+  engine.prefs().set_int("CurrentLevel", day);
+  engine.prefs().set_int("CurrentSubLevel", 3 * day - 2);
+  auto renderer =
+      gallows::front::OffscreenRenderer::create(GALLOWS_SOURCE_DIR "/assets", kWidth, kHeight);
+  gallows::front::set_render_quality(gallows::front::RenderQuality::kHigh);
+  if (!renderer) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  gallows::front::set_screen_size(engine, kWidth, kHeight);
+  if (!engine.scenes().load("GamePlay1")) {
+    state.SkipWithError("no scene GamePlay1");
+    return;
+  }
+  for (int i = 0; i < 10; ++i) engine.frame(1.0f / 60.0f);
+  if (gallows::GameObject* camera = engine.find("Main Camera")) {
+    const View& view = kViews.at(day);
+    camera->transform().set_position(view.position);
+    camera->transform().set_euler_angles(view.angles);
+  }
+  // Starts, glyphs baked, the static batches merged.
+  for (int i = 0; i < 3; ++i) {
+    engine.frame(1.0f / 60.0f);
+    renderer->draw(engine, kWidth, kHeight);
+  }
+  for (auto _ : state) {
+    engine.frame(1.0f / 60.0f);
+    renderer->draw(engine, kWidth, kHeight);
+  }
+  const auto& stats = renderer->last_stats().world;
+  state.counters["draw_calls"] = stats.draw_calls;
+  state.counters["shadow_draws"] = stats.shadow_draw_calls;
+  state.counters["triangles"] = stats.triangles;
+  state.counters["own_meshes"] = stats.meshes;
+}
+
+BENCHMARK(draw_day)
+    ->ArgNames({"day", "shadows"})
+    ->Args({3, 1})
+    ->Args({3, 0})
+    ->Args({6, 1})
+    ->Args({6, 0})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,97 @@
+// The screen layout of every scene at the three phone shapes: no two visible controls or
+// texts overlap, nothing leaves the screen, no control lies under the advert banner.
+#include "app/layout_check.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/front/render/font.h"
+
+namespace gallows {
+namespace {
+
+const std::filesystem::path kAssets = GALLOWS_SOURCE_DIR "/assets";
+
+TEST(LayoutCheck, EveryScreenOfEverySceneFitsTheThreeShapes) {
+  const auto problems = check_layout(kAssets, front::default_font_file(kAssets));
+  std::ostringstream report;
+  EXPECT_TRUE(report_layout(problems, report)) << report.str();
+}
+
+// A scratch set of assets with one scene, to show the check finds what it must.
+class LayoutCheckFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("gallows-layout-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_ / "scenes");
+    std::ofstream(dir_ / "scenes" / "build.json") << R"({"scenes": ["Check.json"]})";
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::vector<LayoutProblem> check(const std::string& children) {
+    std::ofstream(dir_ / "scenes" / "Check.json")
+        << R"({"name": "Check", "buildIndex": 0, "objects": [{"name": "Canvas", "components": [
+          {"type": "Canvas", "fields": {"referenceResolution": [1920, 1080],
+           "matchWidthOrHeight": 0.5}}], "children": [)"
+        << children << "]}]}";
+    return check_layout(dir_, front::default_font_file(kAssets));
+  }
+  static std::string button(const std::string& name, int x, int y, int w = 300, int h = 90,
+                            bool active = true) {
+    return R"({"name": ")" + name + R"(", "active": )" + (active ? "true" : "false") +
+           R"(, "components": [{"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5],
+           "anchorMax": [0.5, 0.5], "anchoredPosition": [)" +
+           std::to_string(x) + "," + std::to_string(y) + R"(], "sizeDelta": [)" +
+           std::to_string(w) + "," + std::to_string(h) +
+           R"(]}}, {"type": "Image"}, {"type": "Button"}]})";
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(LayoutCheckFixture, FindsOverlapsLeavingTheScreenAndTheBannerStrip) {
+  struct Case {
+    const char* what;
+    std::string children;
+    const char* expected;  // in some problem's message; nullptr: no problem
+  } cases[] = {
+      {"apart", button("A", -400, 0) + "," + button("B", 400, 0), nullptr},
+      {"overlapping", button("A", 0, 0) + "," + button("B", 100, 0), "overlaps"},
+      {"off the right edge", button("A", 1000, 0), "leaves the screen"},
+      {"under the banner", button("A", 0, 500), "under the advert banner"},
+  };
+  for (const Case& c : cases) {
+    const auto problems = check(c.children);
+    std::ostringstream report;
+    report_layout(problems, report);
+    if (!c.expected) {
+      EXPECT_TRUE(problems.empty()) << c.what << "\n" << report.str();
+      continue;
+    }
+    EXPECT_NE(report.str().find(c.expected), std::string::npos) << c.what << "\n" << report.str();
+  }
+}
+
+TEST_F(LayoutCheckFixture, APanelIsCheckedWhenShownAndCoversWhatLiesUnderIt) {
+  // The panel's own button overlaps the one under it only if the panel did not cover it.
+  const std::string panel =
+      R"({"name": "Panel", "active": false, "components": [{"type": "RectTransform", "fields": {
+      "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+      {"type": "Image", "fields": {"color": [0, 0, 0, 0.9]}}], "children": [)" +
+      button("Inside", 0, 0) + "," + button("InsideToo", 50, 0) + "]}";
+  const auto problems = check(button("Under", 0, 0) + "," + panel);
+  ASSERT_EQ(problems.size(), 3u);  // one per screen shape
+  for (const LayoutProblem& p : problems) {
+    EXPECT_EQ(p.state, "Panel");
+    EXPECT_NE(p.message.find("Inside"), std::string::npos) << p.message;
+    EXPECT_EQ(p.message.find("Under"), std::string::npos) << p.message;
+  }
+}
+
+}  // namespace
+}  // namespace gallows

@@ -1,0 +1,98 @@
+// The world's look drawn offscreen: the sun's shadows (and the low setting without them),
+// fog from the place's render settings, and static scenery merged into few draws.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/front/offscreen/offscreen_renderer.h"
+#include "app/front/render/render_quality.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/static_batch.h"
+
+namespace gallows::front {
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 320;
+const std::filesystem::path kScene = GALLOWS_TEST_FIXTURES "/front/world_fixture.json";
+
+class WorldLook : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine_ = std::make_unique<Engine>(EngineOptions{GALLOWS_SOURCE_DIR "/assets", ""});
+    set_screen_size(*engine_, kWidth, kHeight);
+    ASSERT_TRUE(engine_->scenes().load(kScene.string()));
+    engine_->frame(1.0f / 60);
+  }
+  void TearDown() override {
+    set_render_quality(RenderQuality::kHigh);
+    engine_.reset();
+  }
+  std::unique_ptr<OffscreenRenderer> renderer(RenderQuality quality) {
+    set_render_quality(quality);
+    auto made = OffscreenRenderer::create(GALLOWS_SOURCE_DIR "/assets", kWidth, kHeight);
+    EXPECT_NE(made, nullptr) << "Mesa's offscreen renderer is needed for these tests";
+    return made;
+  }
+  // The red channel where a point of the world shows.
+  int red_at(const RgbaImage& image, Vec3 world) {
+    const Camera* camera = engine_->find("Main Camera")->get_component<Camera>();
+    const Vec3 p = camera->world_to_screen_point(world, {kWidth, kHeight});
+    return image.at(static_cast<int>(p.x), kHeight - 1 - static_cast<int>(p.y))[0];
+  }
+  std::unique_ptr<Engine> engine_;
+};
+
+TEST_F(WorldLook, ThePillarShadowsTheFloorUnlessTheLowSettingDropsShadows) {
+  // The sun shines along +Z and down at 50 degrees: the pillar's shadow lies on its +Z side.
+  const Vec3 shadowed{0, 0, 1.6f}, sunlit{0, 0, -1.6f};
+  auto high = renderer(RenderQuality::kHigh);
+  ASSERT_NE(high, nullptr);
+  const RgbaImage with = high->render(*engine_, kWidth, kHeight);
+  EXPECT_LT(red_at(with, shadowed) + 40, red_at(with, sunlit));
+  high.reset();
+  auto low = renderer(RenderQuality::kLow);
+  ASSERT_NE(low, nullptr);
+  const RgbaImage without = low->render(*engine_, kWidth, kHeight);
+  EXPECT_NEAR(red_at(without, shadowed), red_at(without, sunlit), 4);
+}
+
+TEST_F(WorldLook, FogFadesTheWorldIntoItsColour) {
+  auto r = renderer(RenderQuality::kLow);
+  ASSERT_NE(r, nullptr);
+  auto* look = engine_->find("Look")->get_component<RenderSettings>();
+  look->fog = true;
+  look->fog_color = {1, 0, 0, 1};
+  look->fog_start_distance = 0;
+  look->fog_end_distance = 1;  // the floor is 12 m away: all fog
+  const RgbaImage image = r->render(*engine_, kWidth, kHeight);
+  const auto p = image.at(kWidth / 4, kHeight / 4);
+  EXPECT_GT(p[0], 240);
+  EXPECT_LT(p[1], 15);
+}
+
+TEST_F(WorldLook, StaticSceneryIsOneDrawUntilAPartOfItMoves) {
+  auto r = renderer(RenderQuality::kLow);
+  ASSERT_NE(r, nullptr);
+  r->render(*engine_, kWidth, kHeight);
+  // Floor and pillar share a look: one merged draw; the mover is drawn on its own.
+  EXPECT_EQ(r->last_stats().world.draw_calls, 2);
+  EXPECT_EQ(r->last_stats().world.meshes, 1);
+
+  engine_->find("Scenery/Pillar")->transform().set_position({2, 1.5f, 0});
+  r->render(*engine_, kWidth, kHeight);
+  EXPECT_EQ(r->last_stats().world.meshes, 2) << "the pillar moved: it leaves the batch";
+  EXPECT_EQ(r->last_stats().world.draw_calls, 3);
+
+  engine_->find("Scenery")->get_component<StaticBatch>()->set_enabled(false);
+  r->render(*engine_, kWidth, kHeight);
+  EXPECT_EQ(r->last_stats().world.meshes, 3) << "no batch: every mesh on its own";
+  EXPECT_EQ(r->last_stats().world.draw_calls, 3);
+}
+
+}  // namespace
+}  // namespace gallows::front
