@@ -41,6 +41,8 @@ uniform vec3 u_sun_color;
 uniform vec4 u_lamp_position[kMaxLamps];
 uniform vec3 u_lamp_color[kMaxLamps];
 uniform vec4 u_lamp_spot[kMaxLamps];
+// How many of the slots the quality setting lights (the same for every pixel).
+uniform int u_lamp_count;
 uniform int u_pattern;
 uniform float u_pattern_scale;
 uniform float u_emission;
@@ -120,6 +122,7 @@ void main() {
   if (dot(n, u_eye - v_world) < 0.0) n = -n;
   vec3 light = u_ambient + u_sun_color * max(dot(n, u_sun_direction), 0.0) * sun_lit;
   for (int i = 0; i < kMaxLamps; ++i) {
+    if (i >= u_lamp_count) break;
     vec3 d = u_lamp_position[i].xyz - v_world;
     float distance = length(d);
     vec3 to_lamp = d / max(distance, 1e-4);

@@ -449,6 +449,8 @@ WorldStats WorldPass::draw(Engine& engine, Vec2 screen, GpuResources& gpu, FlatB
                                                    settings->fog_start_distance + 0.01f))
                                    : Vec2(0));
     set_lights(gpu.lit, sun, chosen_lights_, *camera, ambient);
+    // The low setting lights the nearest lamp only: each lamp costs every pixel.
+    gpu.lit.set("u_lamp_count", shadows_ ? kMaxLamps : 1);
     gpu.lit.set("u_shadow_light", sun_shadows ? 1 : 0);
     gpu.lit.set("u_shadow_matrix", sun_shadows ? shadow_matrix_ : Mat4(1));
     gl::ActiveTexture(GL_TEXTURE1);
