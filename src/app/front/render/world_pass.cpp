@@ -32,7 +32,7 @@ constexpr float kShadowHalfSize = 24;
 constexpr float kShadowAhead = 14;
 
 bool casts_shadows(const MaterialLook& look) {
-  return !look.blended && look.emission < 0.5f;
+  return !look.blended && look.emission < 0.3f;  // lamps and screens cast none
 }
 
 void collect(SceneItems& items) {
