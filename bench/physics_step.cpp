@@ -1,6 +1,8 @@
 // One 3D physics step with 500 static trigger volumes and 50 moving bodies: the engine's
 // world (transform sync, step, pose write-back, pair diffing and event delivery) beside a
 // baseline that steps the same set-up on Bullet directly, walking every manifold once.
+// BM_EngineStep/floor:1 stands the volumes on a static floor, as the levels do: 500 more
+// trigger pairs that stay put, every one of them a stay at every step.
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -60,6 +62,12 @@ void BM_EngineStep(benchmark::State& state) {
   Engine engine{EngineOptions{}};
   PhysicsWorld& world = *PhysicsWorld::of(engine);
   std::vector<Counter*> counters;
+  if (state.range(0) != 0) {
+    GameObject* floor = engine.create_object("Floor");
+    // Its top 0.01 above the volumes' bottoms: every volume overlaps it.
+    floor->transform().set_position({kWidth / 2, -kVolumeSize / 2 - 0.49f, kDepth / 2});
+    floor->add_component<BoxCollider>()->set_size({kWidth + 4, 1, kDepth + 4});
+  }
   for (int c = 0; c < kColumns; ++c) {
     for (int r = 0; r < kRows; ++r) {
       GameObject* volume = engine.create_object("Volume");
@@ -180,7 +188,7 @@ void BM_BulletBaseline(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BulletBaseline)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EngineStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineStep)->ArgName("floor")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

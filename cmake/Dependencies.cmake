@@ -32,8 +32,22 @@ endif()
 find_package(box2d 2.4 REQUIRED)
 set(GALLOWS_PHYSICS_LIBS gallows::bullet box2d::box2d)
 
+# Navigation: Recast builds the walkable mesh, Detour finds paths on it. Debian ships no
+# CMake package for them, so they are located by hand like Bullet.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIBRARY NAMES Recast REQUIRED)
+find_library(DETOUR_LIBRARY NAMES Detour REQUIRED)
+if(NOT TARGET gallows::recast)
+  add_library(gallows::recast INTERFACE IMPORTED)
+  set_target_properties(gallows::recast PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES "${RECAST_INCLUDE_DIR}"
+    INTERFACE_LINK_LIBRARIES "${RECAST_LIBRARY};${DETOUR_LIBRARY}")
+endif()
+set(GALLOWS_NAVIGATION_LIBS gallows::recast)
+
 # Window front end: SDL2 (window, input, sound), OSMesa (offscreen software GL for
-# screenshots without a display), Dear ImGui with the SDL2 and OpenGL 3 backends that
+# screenshots without a display: only its header at build time, the library is opened when
+# a screenshot asks for it, see src/app/front/offscreen/osmesa_library.h), Dear ImGui with the SDL2 and OpenGL 3 backends that
 # Debian ships compiled in libimgui.a, and stb (font baking, PNG writing). GL entry points
 # are loaded from whichever context is current, so no GL library is linked directly.
 find_package(SDL2 REQUIRED)
@@ -41,5 +55,22 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(GALLOWS_OSMESA REQUIRED IMPORTED_TARGET osmesa)
 pkg_check_modules(GALLOWS_IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(GALLOWS_STB REQUIRED IMPORTED_TARGET stb)
-set(GALLOWS_FRONT_LIBS SDL2::SDL2 PkgConfig::GALLOWS_OSMESA PkgConfig::GALLOWS_IMGUI
+if(NOT TARGET gallows::osmesa_headers)
+  add_library(gallows::osmesa_headers INTERFACE IMPORTED)
+  set_target_properties(gallows::osmesa_headers PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES "${GALLOWS_OSMESA_INCLUDE_DIRS}")
+endif()
+set(GALLOWS_FRONT_LIBS SDL2::SDL2 gallows::osmesa_headers PkgConfig::GALLOWS_IMGUI
     PkgConfig::GALLOWS_STB ${CMAKE_DL_LIBS})
+
+# The run-time mesh cut: CGAL's polygon-mesh booleans (Debian libcgal-dev, header-only on
+# GMP and MPFR). Only src/platform/packages/csg/mesh_boolean.cpp includes it.
+find_path(GALLOWS_CGAL_INCLUDE_DIR CGAL/Polygon_mesh_processing/corefinement.h REQUIRED)
+find_library(GALLOWS_GMP_LIBRARY NAMES gmp REQUIRED)
+find_library(GALLOWS_MPFR_LIBRARY NAMES mpfr REQUIRED)
+if(NOT TARGET gallows::cgal)
+  add_library(gallows::cgal INTERFACE IMPORTED)
+  set_target_properties(gallows::cgal PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES "${GALLOWS_CGAL_INCLUDE_DIR}"
+    INTERFACE_LINK_LIBRARIES "${GALLOWS_MPFR_LIBRARY};${GALLOWS_GMP_LIBRARY}")
+endif()

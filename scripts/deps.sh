@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config clang-format
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev libfmt-dev libglm-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libbullet-dev libbox2d-dev
+  libbullet-dev libbox2d-dev librecast-dev libcgal-dev
   libsdl2-dev libosmesa6-dev libgl1-mesa-dri libimgui-dev libstb-dev fonts-dejavu-core
 )
 missing=()

@@ -19,6 +19,7 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 from scene_parts import days, menu_timelines, world  # noqa: E402
+from scene_parts import player as player_parts, tutorial_course  # noqa: E402
 from scene_parts.registry import left_out, registered  # noqa: E402
 
 try:
@@ -564,6 +565,11 @@ def level_scene(name, index, tutorial):
                           conversation=None if tutorial else "Day1YardTalk")
     if not tutorial:
         days.install(scene)
+    player_parts.install(scene, tutorial=tutorial)
+    if tutorial:
+        tutorial_course.install(scene)
+    if hud_parts:
+        hud_parts.raise_outcome_panels(scene)
     return scene
 
 
@@ -594,6 +600,8 @@ def main():
     write(menu_scene())
     write(level_scene("GamePlay1", 1, tutorial=False))
     write(level_scene("Tutorial", 2, tutorial=True))
+    for folder, name, content in player_parts.assets() + tutorial_course.assets():
+        write_json(ASSETS / folder / f"{name}.json", content)
     for name, prefab in days.prefabs().items():
         write_json(PREFABS / f"{name}.json", prefab)
     world.write_assets(write_json, ASSETS)

@@ -12,7 +12,7 @@ along +Z from its spawn point (mission 1 at x = 0, mission 2 at x = 30, mission 
 x = 60), so a player walking a mission crosses every volume in it.
 """
 
-from scene_parts import hud, world
+from scene_parts import hud, interactions, puzzles, stealth, world
 from scene_parts.registry import registered
 
 CANVAS = "Canvas"
@@ -228,19 +228,13 @@ def prefabs():
             "LocationName", [{"type": "LocationCheck"}] if registered("LocationCheck") else []),
     }
     pieces["HintUpdate"].pop("transform", None)
-    return {name: {"prefab": name, "root": root} for name, root in pieces.items()}
+    return {**{name: {"prefab": name, "root": root} for name, root in pieces.items()},
+            **stealth.prefabs()}
 
 
 # --- the level manager -------------------------------------------------------------------
 def _puzzle_root(door, kind, tag):
-    name = f"Puzzle{door}_{kind}"
-    # Shown with the open puzzle, over its own layer; the puzzle's pieces come with it.
-    skip = canvas("PuzzleCanvas", [
-        text("Title", f"Lock {door}", (0, 460), (800, 80), font=44),
-        button("SkipButton", "Skip (watch a video)", (700, -460),
-               [call(MANAGER, "Level_Manger", "skipBtnClikced")], size=(420, 90)),
-    ], sorting_order=1)
-    return obj(name, children=[skip], active=False, tag=tag, layer=PUZZLE_LAYER)
+    return puzzles.root(door, kind, tag)
 
 
 def _no_video_panel(field, okay):
@@ -340,13 +334,6 @@ CHESTS = [("Chest1", (26, 0.5, 12), 50), ("Chest2", (34, 0.5, 18), 75),
           ("Chest3", (26, 0.5, 28), 100)]
 
 
-def _chest(name, position, amount):
-    components = [{"type": "MeshRenderer", "fields": {"mesh": "Box"}}, {"type": "BoxCollider"}]
-    if registered("Chest_box_loot_Collection"):
-        components.append({"type": "Chest_box_loot_Collection", "fields": {"lootamount": amount}})
-    return obj(name, components, position=position, scale=(1.2, 1, 0.8))
-
-
 def mission1():
     """Reach the gate house unseen: a note, a checkpoint, a major hint and the hints for
     the yard on the way up the corridor, the gate house door at its end."""
@@ -363,28 +350,6 @@ def mission1():
     ])
 
 
-def _yard_actions():
-    """Until the mission triggers that open panels are in the build, the stores' fence
-    and guard hut offer their panels from buttons of their own."""
-    rig = path(SWITCHERS, "CameraRigSwitcher")
-    switcher = path(SWITCHERS, "PanelSwitcher")
-    return canvas("YardActions", [
-        button("TalkButton", "Talk to the prisoner", (-700, -300),
-               [call(CANVAS, "Guimanager", "DialogeSystem")], size=(420, 80)),
-        button("CamerasButton", "Guard hut: cameras", (-700, -390),
-               [call(rig, "AllPanels", "Show_A_APanel", 0),
-                call(switcher, "AllPanels", "Show_A_APanel", 1)], size=(420, 80)),
-        button("RecordsButton", "Guard hut: records", (-700, -480),
-               [call(switcher, "AllPanels", "Show_A_APanel", 2)], size=(420, 80)),
-    ], sorting_order=1)
-
-
-def _panel_volume(name, position, size, panel_id):
-    return obj(name, [{"type": "BoxCollider", "fields": {"size": list(size), "isTrigger": True}},
-                      {"type": "PlayerTrigerPanel", "fields": {"id": panel_id}}],
-               position=position)
-
-
 def mission2():
     """Loot the yard stores and find the note a guard dropped; a prisoner talks through the
     fence, and the guard hut has the camera views and the prisoner records."""
@@ -392,7 +357,7 @@ def mission2():
         marker("Spawn", (30, 0, 0)),
         volume("LocationName", "Yard stores", (30, 1.25, 3), (8, 2.5, 4)),
         volume("Checkpoint", "StoresCheckpoint", (30, 1.25, 8), (8, 2.5, 2)),
-    ] + [_chest(*c) for c in CHESTS] + [
+    ] + [interactions.chest(*c, path(LEVEL, "Day1", "Mission2"), 30) for c in CHESTS] + [
         volume("GuardNote", "DroppedNote", (30, 1, 22), (8, 2, 1.5)),
         block("Fence", (33.9, 1.5, 12), (0.2, 3, 8), solid=False),
         block("Prisoner", (33.5, 0.9, 12), (0.6, 1.8, 0.6), solid=False, mesh="Capsule"),
@@ -400,38 +365,7 @@ def mission2():
         hud.choice_log(),
         volume("FinishPoint", "StoresExit", (30, 1.25, 44), (8, 2.5, 3)),
     ]
-    if registered("PlayerTrigerPanel"):
-        children += [_panel_volume("FenceTalk", (31.5, 1.25, 12), (3, 2.5, 4), 0),
-                     _panel_volume("HutMonitors", (28.5, 1.25, 33), (3, 2.5, 2), 1),
-                     _panel_volume("HutRecords", (31.5, 1.25, 33), (3, 2.5, 2), 2)]
-    else:
-        children.append(_yard_actions())
-    return obj("Mission2", children=children)
-
-
-def _local_door():
-    """Door 1, "LocalDoor": its trigger is named with the door's puzzle number."""
-    trigger_components = [{"type": "BoxCollider", "fields": {"size": [4, 2.5, 3],
-                                                            "isTrigger": True}}]
-    if registered("Door_unlock_moniter"):
-        trigger_components.append({"type": "Door_unlock_moniter", "fields": {
-            "LookAtcamera": path(LEVEL, "Day1", "Mission3", "DoorCamera1"),
-            "DoormoveUnlock": path(LEVEL, "Day1", "Mission3", "LocalDoor1", "Handle")}})
-    handle_components = [{"type": "MeshRenderer", "fields": {"mesh": "Box"}}]
-    if registered("Doorunlock"):
-        handle_components += [{"type": "Animation"}, {"type": "Doorunlock", "fields": {
-            "doorStandPoint": path(LEVEL, "Day1", "Mission3", "DoorStandPoint")}}]
-    return [
-        obj("1", trigger_components, tag="LocalDoor", position=(60, 1.25, 22)),
-        obj("DoorCamera1", [{"type": "Camera", "fields": {"depth": 1, "fieldOfView": 40}}],
-            active=False, position=(63, 2.5, 19), euler=(5, -40, 0)),
-        obj("LocalDoor1", [{"type": "MeshRenderer", "fields": {"mesh": "Box"}},
-                           {"type": "BoxCollider"}],
-            [obj("Handle", handle_components, position=(0.35, 0, -0.6),
-                 scale=(0.05, 0.05, 0.5))],
-            position=(60, 1.5, 25), scale=(4, 3, 0.3)),
-        block("DoorStandPoint", (60, 0.02, 22), (1.2, 0.02, 1.2), solid=False, mesh="Cylinder"),
-    ]
+    return obj("Mission2", children=children + interactions.mission2_panels())
 
 
 def mission3():
@@ -443,7 +377,7 @@ def mission3():
         volume("Checkpoint", "DoorCheckpoint", (60, 1.25, 10), (8, 2.5, 3)),
         volume("HintUpdate", "LocalDoorHints", (60, 1.25, 16), (8, 2.5, 3),
                dict(zip(("Hint1", "Hint2", "Hint3"), DOOR1_HINTS)), "hintUpdateTrigger"),
-    ] + _local_door() + [
+    ] + interactions.local_door() + [
         volume("FinishPoint", "InnerYard", (60, 1.25, 32), (8, 2.5, 3)),
     ])
 
@@ -469,7 +403,8 @@ def later_day(day):
         children.append(obj("ControlRoomLights", [{"type": "Light", "fields": {
             "type": "Point", "intensity": 2, "range": 12}}], active=False,
             position=(0, 4, 0)))
-    return obj(f"Day{day}", children=children, active=False)
+    base = obj(f"Day{day}", children=children, active=False)
+    return stealth.day2(base) if day == 2 else base
 
 
 def cutscenes():
@@ -500,9 +435,9 @@ def install(scene):
     extra = cutscenes()
     if extra:
         roots.append(extra)
-    return scene
+    return stealth.install(scene)
 
 
 def timelines():
     """The timeline assets of the days, by name."""
-    return {INTRO_TIMELINE: intro_timeline_asset()}
+    return {INTRO_TIMELINE: intro_timeline_asset(), **stealth.timelines()}

@@ -494,6 +494,21 @@ def choice_log(name="DialogueChoiceLog", talk=_path(CANVAS, "ConversationPanel")
 
 
 # --- putting it into a scene -------------------------------------------------------------
+OUTCOME_PANELS = (3, 4, 14)  # complete, failed, busted
+
+
+def raise_outcome_panels(scene):
+    """Moves the outcome panels to the end of the canvas, so that they are drawn over every
+    overlay and take the pointer from them; call it once the scene is otherwise complete."""
+    canvas = next(o for o in scene["objects"] if o.get("name") == CANVAS)
+    manager = next(c for c in canvas["components"] if c["type"] == "Guimanager")
+    names = [manager["fields"]["uipanel"][i].split("/")[-1] for i in OUTCOME_PANELS]
+    children = _children(canvas)
+    outcomes = [c for c in children if c.get("name") in names]
+    canvas["children"] = [c for c in children if c.get("name") not in names] + outcomes
+    return scene
+
+
 def _children(o):
     return o.setdefault("children", [])
 

@@ -72,6 +72,32 @@ void prepare_engine(Engine& engine, const Settings& settings) {
   if (!settings.lang.empty()) localization::set_language_override(engine, settings.lang);
 }
 
+constexpr int kGoalNotReached = 3;
+
+// Names in a scene may hold any bytes; the document must still be valid JSON.
+bool print_document(const Value& document) {
+  std::cout << document.dump(2, ' ', false, Value::error_handler_t::replace) << std::endl;
+  return static_cast<bool>(std::cout);
+}
+
+// A run that stopped early: the snapshots taken so far, then one line on standard error
+// (`heading: FILE: reason`) that the log file keeps too.
+int report_stopped_run(const Settings& settings, const ScenarioStop& stop, const char* heading,
+                       int status) {
+  if (const Value* output = stop.output_so_far()) print_document(*output);
+  std::string line = std::string(heading) + ": ";
+  const std::string what = stop.what();
+  // Faults of the file itself already name it.
+  if (what.rfind(settings.scenario, 0) != 0) line += settings.scenario + ": ";
+  line += what;
+  // The file log keeps why the run stopped; the console gets the one line below.
+  log::set_console(false);
+  log::error("{}", line);
+  log::set_console(true);
+  std::cerr << "gallows: " << line << std::endl;
+  return status;
+}
+
 int run_scenario_file(const Settings& settings) {
   ScenarioOptions options;
   options.assets_dir = settings.assets_dir;
@@ -80,22 +106,11 @@ int run_scenario_file(const Settings& settings) {
   options.prepare = [&settings](Engine& engine) { prepare_engine(engine, settings); };
   try {
     const Value scenario = read_scenario_file(settings.scenario);
-    const Value output = run_scenario(scenario, options);
-    // Names in a scene may hold any bytes; the document must still be valid JSON.
-    std::cout << output.dump(2, ' ', false, Value::error_handler_t::replace) << std::endl;
-    return std::cout ? 0 : kFailed;
+    return print_document(run_scenario(scenario, options)) ? 0 : kFailed;
+  } catch (const StepGoalNotReached& e) {
+    return report_stopped_run(settings, e, "step did not reach its goal", kGoalNotReached);
   } catch (const ScenarioError& e) {
-    std::string line = "bad scenario: ";
-    const std::string what = e.what();
-    // Faults of the file itself already name it.
-    if (what.rfind(settings.scenario, 0) != 0) line += settings.scenario + ": ";
-    line += what;
-    // The file log keeps why the run stopped; the console gets the one line below.
-    log::set_console(false);
-    log::error("{}", line);
-    log::set_console(true);
-    std::cerr << "gallows: " << line << std::endl;
-    return kBadScenario;
+    return report_stopped_run(settings, e, "bad scenario", kBadScenario);
   } catch (const std::exception& e) {
     log::error("the scenario run failed: {}", e.what());
     return kFailed;

@@ -1,5 +1,7 @@
 // Touches and clicks that land on no UI element reach the scene: the ray through the
 // point from each camera, the one drawn last (on top) first, picks the collider it meets.
+#include "app/world_picker.h"
+
 #include <algorithm>
 
 #include "platform/physics/pointer_picking.h"
@@ -8,7 +10,6 @@
 #include "platform/ui/ui_system.h"
 
 namespace gallows {
-namespace {
 
 GameObject* pick_through_cameras(Engine& engine, Vec2 screen_point) {
   std::vector<Camera*> cameras = Camera::all_cameras();
@@ -21,6 +22,8 @@ GameObject* pick_through_cameras(Engine& engine, Vec2 screen_point) {
   }
   return nullptr;
 }
+
+namespace {
 
 [[maybe_unused]] const bool installed =
     (EventSystem::set_default_world_picker(pick_through_cameras), true);

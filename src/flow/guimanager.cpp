@@ -121,9 +121,12 @@ void Guimanager::start_in_menu() {
 
 void Guimanager::update() {
   if (in_level_scene() && !InventryCanvasDetected) {
-    // The inventory canvas is hidden for the first look through the security cameras.
-    gallows::GameObject* inventory = gallows::engine().find_with_tag("inventryUI");
-    CanvasAlphaAdjust1 = inventory ? inventory->get_component<gallows::CanvasGroup>() : nullptr;
+    // The inventory canvas is hidden for the first look through the security cameras. It is
+    // looked up once per scene (the reference empties when the scene goes).
+    if (!CanvasAlphaAdjust1) {
+      gallows::GameObject* inventory = gallows::engine().find_with_tag("inventryUI");
+      CanvasAlphaAdjust1 = inventory ? inventory->get_component<gallows::CanvasGroup>() : nullptr;
+    }
     if (cameraPanel->active_in_hierarchy()) {
       CanvasAlphaAdjust1->set_alpha(0);
       MobileControls->set_alpha(0);

@@ -260,6 +260,11 @@ class Guimanager : public gallows::Component {
   void start_in_menu();
   void take_mission_slot();
   void start_loading(const std::string& scene_name);
+  // Shows the complete, failed or busted panel, closing what could hide it.
+  void show_outcome(int panel);
+  // The unlock rules for a level and a sub-level just reached.
+  void unlock_level_reached(int level);
+  void unlock_sub_level_reached(int sub_level);
   // Where a bribe brings the player back to, or nullptr when there is no such place.
   gallows::Transform* bribe_return_point() const;
 

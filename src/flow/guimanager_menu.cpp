@@ -50,6 +50,8 @@ void Guimanager::QuitNoButtonAds() {
 }
 
 void Guimanager::YesQuit() {
+  // Everything written survives a power cut from here on, whatever ends the process.
+  gallows::prefs().sync();
   gallows::engine().app().quit();
 }
 
@@ -136,13 +138,19 @@ void Guimanager::ResetSubLevelButtons() {
 }
 
 void Guimanager::UnlockNextLevel() {
-  const int unlocked = prefs().get_int(keys::kUnlockLevel);
-  if (prefs().get_int(keys::kCurrentLevel) == unlocked + 1)
-    prefs().set_int(keys::kUnlockLevel, unlocked + 1);
+  unlock_level_reached(prefs().get_int(keys::kCurrentLevel));
 }
 
 void Guimanager::UnlockSubNextLevel() {
+  unlock_sub_level_reached(prefs().get_int(keys::kCurrentSubLevel));
+}
+
+void Guimanager::unlock_level_reached(int level) {
+  const int unlocked = prefs().get_int(keys::kUnlockLevel);
+  if (level == unlocked + 1) prefs().set_int(keys::kUnlockLevel, unlocked + 1);
+}
+
+void Guimanager::unlock_sub_level_reached(int sub_level) {
   const int unlocked = prefs().get_int(keys::kUnlockSubLevel);
-  if (prefs().get_int(keys::kCurrentSubLevel) == unlocked + 2)
-    prefs().set_int(keys::kUnlockSubLevel, unlocked + 1);
+  if (sub_level == unlocked + 2) prefs().set_int(keys::kUnlockSubLevel, unlocked + 1);
 }

@@ -1,5 +1,6 @@
 #include "ads/ads_calls.h"
 #include "flow/guimanager.h"
+#include "flow/next_mission.h"
 #include "flow/scene_names.h"
 #include "platform/core/engine.h"
 #include "progress/coin_ledger.h"
@@ -28,7 +29,15 @@ void Guimanager::OnlevelComplete() {
   start_sequence(LevelCompleteDelay(), "LevelCompleteDelay");
   UnlockNextLevel();
   UnlockSubNextLevel();
+  // What Next would unlock is the player's from now on, even if he leaves by Restart or
+  // Main menu; Next itself then finds it unlocked already and changes nothing more.
+  const game::flow::NextMission next = game::flow::next_mission(
+      prefs().get_int(keys::kCurrentLevel), prefs().get_int(keys::kCurrentSubLevel));
+  unlock_level_reached(next.level);
+  unlock_sub_level_reached(next.sub_level);
   game::coins::add(game::coins::kLevelCompleted);
+  // The mission's reward and unlocks survive a power cut from here on.
+  prefs().sync();
   if (prefs().get_int(keys::kCurrentLevel) >= 1) LevelCompleteDonePointsCheck();
   stop_alarm_if_playing();
   report_level_status("Completed");
@@ -36,7 +45,7 @@ void Guimanager::OnlevelComplete() {
 
 gallows::Sequence Guimanager::LevelCompleteDelay() {
   co_await gallows::seconds(kCompleteDelay);
-  setuipanel(kCompletePanel);
+  show_outcome(kCompletePanel);
   play_level_complete_sound();
   gallows::engine().set_time_scale(0);
 }
@@ -59,7 +68,7 @@ void Guimanager::LevelCompleteDonePointsCheck() {
 }
 
 void Guimanager::OnlevelFailed() {
-  setuipanel(kFailedPanel);
+  show_outcome(kFailedPanel);
   start_sequence(LevelFailedDelay(), "LevelFailedDelay");
   LevelFailedDonePointsCheck();
   stop_alarm_if_playing();
@@ -68,7 +77,7 @@ void Guimanager::OnlevelFailed() {
 
 gallows::Sequence Guimanager::LevelFailedDelay() {
   co_await gallows::seconds(kFailedDelay);
-  setuipanel(kFailedPanel);
+  show_outcome(kFailedPanel);
   play_level_failed_sound();
   if (prefs().get_int(keys::kCurrentLevel) == game::levels::kIntroLevel)
     gallows::log::error("NoAdsLevelFailed...");
@@ -88,7 +97,15 @@ void Guimanager::LevelFailedDonePointsCheck() {
 
 void Guimanager::busted() {
   start_sequence(Onbusted(), "Onbusted");
-  setuipanel(kBustedPanel);
+  show_outcome(kBustedPanel);
+}
+
+void Guimanager::show_outcome(int panel) {
+  // The records panel sits over the panels; left open, it would take the outcome's taps
+  // (a wrong record busts the player, and another tap there would delete one more).
+  if (Prisonerdatapanel) Prisonerdatapanel->set_active(false);
+  if (PrisonerdatapanelPassword) PrisonerdatapanelPassword->set_active(false);
+  setuipanel(panel);
 }
 
 gallows::Sequence Guimanager::Onbusted() {
@@ -97,16 +114,16 @@ gallows::Sequence Guimanager::Onbusted() {
 }
 
 void Guimanager::Onnext() {
-  const int level = prefs().get_int(keys::kCurrentLevel);
-  const int sub_level = prefs().get_int(keys::kCurrentSubLevel);
-  if (level == game::levels::kIntroLevel) {
-    prefs().set_int(keys::kCurrentLevel, level + 1);
-  } else if (game::levels::ends_its_level(sub_level)) {
-    prefs().set_int(keys::kCurrentLevel, level + 1);
-    prefs().set_int(keys::kCurrentSubLevel, sub_level + 1);
+  const game::flow::NextMission next = game::flow::next_mission(
+      prefs().get_int(keys::kCurrentLevel), prefs().get_int(keys::kCurrentSubLevel));
+  if (next.from_intro) {
+    prefs().set_int(keys::kCurrentLevel, next.level);
+  } else if (next.day_finished) {
+    prefs().set_int(keys::kCurrentLevel, next.level);
+    prefs().set_int(keys::kCurrentSubLevel, next.sub_level);
     prefs().set_int(keys::kLevelScreen, 1);
   } else {
-    prefs().set_int(keys::kCurrentSubLevel, sub_level + 1);
+    prefs().set_int(keys::kCurrentSubLevel, next.sub_level);
     prefs().set_int(keys::kLevelScreen, 0);
   }
   UnlockNextLevel();

@@ -1,5 +1,7 @@
 #include "flow/level_manger.h"
 
+#include <algorithm>
+
 #include "ads/ads_manager.h"
 #include "audio/effect_sounds.h"
 #include "flow/guimanager.h"
@@ -79,8 +81,9 @@ void Level_Manger::count_down() {
   current_level_time -= gallows::game_time().delta_time;
   Guimanager* gui = Guimanager::instance.get();
   if (!gui) return;
-  if (!game::level_hud::show_level_time(
-          *gui, game::format::minutes_seconds_truncated(current_level_time))) {
+  // The clock itself runs on below zero once time is up; what the player sees stops at 0:00.
+  const float shown = std::max(current_level_time, 0.0f);
+  if (!game::level_hud::show_level_time(*gui, game::format::minutes_seconds_truncated(shown))) {
     warn_once("LevelTime", "the HUD has no level clock (Guimanager.LevelTime)");
   }
 }

@@ -1,6 +1,7 @@
 #include "flow/menu_panels.h"
 
 #include "flow/guimanager.h"
+#include "platform/core/engine.h"
 #include "platform/data/type_builder.h"
 
 GALLOWS_REGISTER(AllPanels) {
@@ -30,6 +31,8 @@ GALLOWS_REGISTER(NamePlatecolorchange) {
 namespace {
 
 constexpr int kHudPanel = 12;
+// The slowest the game runs in play (the neck-break attack); slower, a panel holds it.
+constexpr float kSlowestPlay = 0.5f;
 constexpr int kLastRedPlate = 3;
 // Channels above 1 show at full intensity.
 constexpr gallows::Color kFullRed{255, 0, 0, 1};
@@ -52,7 +55,18 @@ void MainPanelCheck::a() {
 }
 
 void UiActiveCheck::setactivefalse() {
-  Guimanager::instance->setuipanel(kHudPanel);
+  Guimanager& gui = *Guimanager::instance;
+  gallows::Engine& engine = gallows::engine();
+  // With the game stopped or crawling (the complete or failed panel, the pause, a note), the
+  // panel up under the box is the one that starts time again: the box closes back onto it.
+  // Only in play does it return to the HUD, and the HUD never stays up on a stopped game.
+  const bool time_held = engine.time().time_scale < kSlowestPlay;
+  if (time_held && gui.currentpanel != kHudPanel) {
+    gui.setuipanel(gui.currentpanel);
+  } else {
+    gui.setuipanel(kHudPanel);
+    if (engine.time().time_scale == 0) engine.set_time_scale(1);
+  }
   game_object().set_active(false);
 }
 

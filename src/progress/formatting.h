@@ -19,4 +19,16 @@ std::string plain_number(int value);
 // "-1:-15".
 std::string minutes_seconds_truncated(double seconds);
 
+// A time in whole seconds, halves rounded to the even neighbour, without a sign on zero:
+// 2.5 gives "2", 3.5 gives "4", -0.4 gives "0", -1.5 gives "-2".
+std::string whole_seconds_half_even(double seconds);
+
+// A number with at most four decimals, trailing zeros and a bare point dropped; a value
+// exactly half way between two results goes away from zero: 16.666666 gives "16.6667",
+// 60 gives "60", 0.03125 gives "0.0313", -0.00001 gives "0".
+std::string up_to_four_decimals_half_away(double value);
+
+// The same with at most one decimal: 59.94 gives "59.9", 0.25 gives "0.3", 60 gives "60".
+std::string up_to_one_decimal_half_away(double value);
+
 }  // namespace game::format

@@ -101,6 +101,8 @@ TEST_F(BadScenarioTest, TopLevelFaultsNameTheKey) {
       {{{"stpes", Value::array()}}, "unknown top-level key \"stpes\""},
       {{{"dt", 0}}, "\"dt\""},
       {{{"dt", 0.5}}, "at most 1/3"},
+      {{{"dt", 1e-50}}, "at least 0.0001"},  // a float frame time of 0
+      {{{"dt", -0.1}}, "\"dt\""},
       {{{"dt", "fast"}}, "\"dt\""},
       {{{"seed", -1}}, "\"seed\""},
       {{{"seed", 1.5}}, "\"seed\""},
@@ -111,6 +113,18 @@ TEST_F(BadScenarioTest, TopLevelFaultsNameTheKey) {
     SCOPED_TRACE(c.scenario.dump());
     const std::string reason = failure_of(c.scenario);
     EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+  }
+}
+
+// A bad value is quoted by an excerpt: a huge one must not become a huge line.
+TEST_F(BadScenarioTest, ABadValueIsQuotedShort) {
+  const std::string huge(1 << 20, 'x');
+  for (const Value& scenario :
+       {Value{{"seed", huge}}, Value{{"steps", {open_arena(), {{"frames", huge}}}}},
+        Value{{"steps", {open_arena(), {{"click", Value::array({huge, Value::array({huge})})}}}}}}) {
+    const std::string reason = failure_of(scenario);
+    EXPECT_NE(reason.find("\"xxxx"), std::string::npos) << reason.substr(0, 200);
+    EXPECT_LT(reason.size(), 400u);
   }
 }
 

@@ -55,19 +55,31 @@ TEST_F(CommandLineTest, BadScenarioExitsWithStatusTwoAndOneLine) {
     const char* name;
     const char* text;
     const char* reason;
+    bool in_a_step;
   } cases[] = {
-      {"bad_step.json", R"({"steps": [{"open": "@DEMO@"}, {"call": "Nowhere", "action": "Go"}]})",
-       "steps[1] (call): 'Nowhere' matches nothing"},
+      {"bad_step.json", R"({"steps": [{"open": "@DEMO@"}, {"snapshot": "before"},
+                                       {"call": "Nowhere", "action": "Go"}]})",
+       "steps[2] (call): 'Nowhere' matches nothing", true},
       {"malformed.json", "{\"steps\": [\n  {\"frames\": 1},\n  {\"frames\" 2}\n]}",
-       "line 3: malformed JSON"},
-      {"top_level.json", R"({"stepz": []})", "unknown top-level key \"stepz\""},
+       "line 3: malformed JSON", false},
+      {"top_level.json", R"({"stepz": []})", "unknown top-level key \"stepz\"", false},
+      {"overflow.json", R"({"dt": 1e400})", "malformed JSON: [json.exception.out_of_range.406]",
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path file = write_scenario(c.name, c.text);
     const Finished run = run_headless(file);
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
+    if (c.in_a_step) {
+      // The steps before it ran: their snapshots are still printed.
+      const Value doc = Value::parse(run.out);
+      EXPECT_EQ(doc.at("result"), "bad scenario");
+      ASSERT_EQ(doc.at("snapshots").size(), 1u);
+      EXPECT_EQ(doc.at("snapshots")[0].at("label"), "before");
+    } else {
+      EXPECT_EQ(run.out, "");
+    }
     const auto lines = lines_of(run.err);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "gallows: bad scenario: " + file.string() + ": " +
@@ -80,6 +92,23 @@ TEST_F(CommandLineTest, BadScenarioExitsWithStatusTwoAndOneLine) {
   const Finished missing = run_headless(dir_ / "no_such_scenario.json");
   EXPECT_EQ(missing.status, 2);
   EXPECT_NE(missing.err.find("no_such_scenario.json: cannot be read"), std::string::npos);
+  fs::create_directories(dir_ / "a_folder.json");
+  const Finished folder = run_headless(dir_ / "a_folder.json");
+  EXPECT_EQ(folder.status, 2);
+  EXPECT_NE(folder.err.find("a_folder.json: cannot be read"), std::string::npos) << folder.err;
+}
+
+// Far deeper than the stack could print or copy: the reader refuses it by its depth.
+TEST_F(CommandLineTest, DeeplyNestedScenarioIsABadScenarioNotACrash) {
+  const size_t depth = 100000;
+  const fs::path file = write_scenario(
+      "deep.json", "{\"seed\": " + std::string(depth, '[') + std::string(depth, ']') + "}");
+  const Finished run = run_headless(file);
+  EXPECT_EQ(run.status, 2) << run.err.substr(0, 300);
+  const auto lines = lines_of(run.err);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(),
+            "gallows: bad scenario: " + file.string() + ": line 1: nested deeper than 256 levels");
 }
 
 TEST_F(CommandLineTest, GameErrorsDoNotFailTheRun) {

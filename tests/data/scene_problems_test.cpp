@@ -55,6 +55,13 @@ const std::vector<BrokenCase> kBrokenScenes = {
       {"", "X:LoaderProbe.level", "'level' is read-only"},
       {"", "objects[2]", "an object needs a \"name\""}}},
     {"missing_objects", {{"", "", "a scene file needs an \"objects\" list"}}},
+    {"out_of_range",
+     {{"", "Huge:LoaderProbe.count", "expected an integer from -2147483648 to 2147483647"},
+      {"", "Huge:LoaderProbe.speed", "expected a number a float holds, got 1e+300"},
+      {"", "Huge:LoaderProbe.spot", "expected a number a float holds, got 1e+39"},
+      {"", "Wide:LoaderProbe.count", "expected an integer from"}}},
+    {"number_overflow", {{"", "", "malformed JSON: number overflow parsing '1e400'"}}},
+    {"too_deep", {{"", "", "nested deeper than 256 levels at line 2, column 329"}}},
 };
 
 class BrokenSceneTest : public LoaderTest, public ::testing::WithParamInterface<BrokenCase> {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/menu_panels.h"
 #include "flow/real_scenes_fixture.h"
 #include "flow/sub_level_mission_manager.h"
 
@@ -72,6 +73,47 @@ TEST_F(HudRealSceneTest, DarioIsTheFourthRecordOfTheDataPanel) {
   run_seconds(1.6);
   EXPECT_EQ(shown_panels(), std::vector<int>{3});
   EXPECT_EQ(pref("TotalCoin"), 200);
+}
+
+// A wrong record busts the player; the failed panel that follows must take his taps, not
+// the records panel under which its Restart button would otherwise lie.
+TEST_F(HudRealSceneTest, AnOutcomePanelComesOverTheRecordsPanelAndTakesItsTaps) {
+  gui().Prisonerdatapanel->set_active(true);
+  click("Canvas/PrisonerDataPanel/NextButton");
+  click("Canvas/PrisonerDataPanel/DeleteButton");
+  EXPECT_EQ(shown_panels(), std::vector<int>{14});
+  EXPECT_FALSE(shown("Canvas/PrisonerDataPanel")) << "the records panel stayed open";
+  run_seconds(2);
+  ASSERT_EQ(shown_panels(), std::vector<int>{4});
+
+  // Opened again over the outcome, the records panel still lies under it.
+  gui().Prisonerdatapanel->set_active(true);
+  click("Canvas/LevelFailedPanel/RestartButton");
+  EXPECT_EQ(engine->time().time_scale, 1);  // restarting, not busted once more
+  wait_for_scene("GamePlay1");
+}
+
+// The major hint's OK closes the box onto the panel that was up under it; over a stopped
+// game it never leaves the HUD alone with time standing still.
+TEST_F(HudRealSceneTest, ClosingAMajorHintReturnsToThePanelUnderIt) {
+  gui().GiveMajorhints("Keep close to the left wall");
+  click(kHud + "PauseButton");
+  ASSERT_EQ(shown_panels(), std::vector<int>{5});
+  click("Canvas/MajorHint/OkButton");
+  EXPECT_FALSE(shown("Canvas/MajorHint"));
+  EXPECT_EQ(shown_panels(), std::vector<int>{5});
+  click("Canvas/PausePanel/ResumeButton");
+  EXPECT_EQ(engine->time().time_scale, 1);
+
+  gui().OnlevelComplete();
+  run_seconds(1.6);
+  ASSERT_EQ(shown_panels(), std::vector<int>{3});
+  gui().GiveMajorhints("Keep close to the left wall");
+  engine->find_path("Canvas/MajorHint")->get_component<UiActiveCheck>()->setactivefalse();
+  EXPECT_EQ(shown_panels(), std::vector<int>{3});
+  EXPECT_EQ(engine->time().time_scale, 0);
+  click("Canvas/LevelCompletePanel/NextButton");
+  wait_for_scene("MainMenu");
 }
 
 TEST_F(HudRealSceneTest, TheCameraViewTurnsAndGivesTheControlsBack) {

@@ -61,6 +61,19 @@ TEST_F(LevelTest, ATimeOutFailsOnceAndLeavesAnOpenPuzzleAsItIs) {
   EXPECT_EQ(panel_logs(14), 1);
 }
 
+// After a bribe gives time back, a second time-out fails nothing and the clock runs on
+// below zero; the HUD shows it stopped at 0:00, never "0:-01".
+TEST_F(LevelTest, TheClockNeverShowsANegativeTime) {
+  open_level(1, 2);
+  manager->Levelfailed = true;
+  manager->current_level_time = 0.5f;
+  run_seconds(2);
+  EXPECT_LT(manager->current_level_time, -1);
+  EXPECT_EQ(gui->LevelTime->text, "0:00");
+  run_seconds(60);
+  EXPECT_EQ(gui->LevelTime->text, "0:00");
+}
+
 TEST_F(LevelTest, DeathBustsOnceWhileTheHealthStaysAtZero) {
   open_level(1, 1);
   player_health->currentHealth = 0;

@@ -65,6 +65,30 @@ TEST_F(UnlockingTest, AFirstPlayThroughUnlocksOneStepAtATime) {
     EXPECT_EQ(gui->SubLevelButton[i]->interactable, i <= 3) << "sub-level button " << i;
 }
 
+// The first play-through again, each mission left by another door than Next: the unlock
+// keys end as Next would have left them, and the mission to play stays the one just played.
+TEST_F(UnlockingTest, CompletingAMissionUnlocksWhatNextWouldWhicheverWayThePlayerLeaves) {
+  use_stand_in_build_list();
+  const Keys before_each[] = {{0, 0, 0, 0, 0}, {1, 1, 1, 0, 0}, {1, 2, 1, 1, 0}, {1, 3, 1, 2, 0}};
+  const int unlocked_after[][2] = {{1, 0}, {1, 1}, {1, 2}, {2, 3}};
+  for (void (Guimanager::*leave)() : {&Guimanager::GotoMainMenu, &Guimanager::OnRestart}) {
+    for (int i = 0; i < 4; ++i) {
+      const Keys& k = before_each[i];
+      engine.prefs().set_int("CurrentLevel", k.level);
+      engine.prefs().set_int("CurrentSubLevel", k.sub_level);
+      engine.prefs().set_int("unlockLevel", k.unlock_level);
+      engine.prefs().set_int("unlockSubLevel", k.unlock_sub_level);
+      build_level();
+      gui->OnlevelComplete();
+      run_seconds(1.6);
+      (gui->*leave)();
+      frames(20);
+      EXPECT_EQ(keys(), (Keys{k.level, k.sub_level, unlocked_after[i][0], unlocked_after[i][1], 0}))
+          << "after " << k;
+    }
+  }
+}
+
 TEST_F(UnlockingTest, TheLastMissionLeadsPastTheDefinedLevels) {
   use_stand_in_build_list();
   engine.prefs().set_int("unlockLevel", 10);

@@ -7,8 +7,8 @@
 
 #include "flow/level_manger.h"
 #include "flow/outcome_triggers.h"
-#include "flow/real_scenes_fixture.h"
 #include "flow/sub_level_mission_manager.h"
+#include "level/gameplay_fixture.h"
 #include "platform/anim/playable_director.h"
 #include "platform/packages/ads/ad_simulation.h"
 #include "platform/packages/dialogue/rpg_talk.h"
@@ -17,42 +17,6 @@
 
 namespace gallows::testing {
 namespace {
-
-// The game's own "GamePlay1" from assets/, opened on its own for a level and sub-level.
-class GameplayContentTest : public RealScenesTest {
- protected:
-  void open_gameplay(int level, int sub_level) {
-    engine.reset();
-    const char* env = std::getenv("GALLOWS_ASSETS");
-    const std::filesystem::path assets =
-        env ? std::filesystem::path(env) : std::filesystem::path(GALLOWS_SOURCE_DIR) / "assets";
-    engine = std::make_unique<Engine>(EngineOptions{assets, data_dir});
-    engine->prefs().set_int("CurrentLevel", level);
-    engine->prefs().set_int("CurrentSubLevel", sub_level);
-    ASSERT_TRUE(engine->scenes().load("GamePlay1"));
-    frames(1);
-  }
-  GameObject& find(const std::string& path) {
-    GameObject* found = engine->find_path(path);
-    EXPECT_NE(found, nullptr) << path;
-    if (!found) throw std::runtime_error("no object at " + path);
-    return *found;
-  }
-  Level_Manger& level_manager() { return *Level_Manger::instance; }
-  int coins() { return engine->prefs().get_int("TotalCoin"); }
-  static int logged(const std::string& text) {
-    int n = 0;
-    for (const auto& e : log::capture())
-      if (e.text == text) ++n;
-    return n;
-  }
-  static std::vector<BoxCollider*> trigger_volumes(GameObject& root) {
-    std::vector<BoxCollider*> volumes;
-    for (BoxCollider* box : root.get_components_in_children<BoxCollider>(true))
-      if (box->is_trigger()) volumes.push_back(box);
-    return volumes;
-  }
-};
 
 TEST_F(GameplayContentTest, TheIntroPlaysItsTimelineAndEndsTheLevelByItself) {
   open_gameplay(0, 0);
@@ -132,10 +96,11 @@ TEST_F(GameplayContentTest, WalkingEachMissionOfDayOneMeetsEveryVolumeInIt) {
   for (const char* kind : kinds) EXPECT_TRUE(kinds_seen.count(kind)) << kind;
 }
 
-TEST_F(GameplayContentTest, TheYardStoresOfferTheTalkTheCameraViewsAndThePrisonerRecords) {
+TEST_F(GameplayContentTest,
+       WalkingIntoTheYardStoresVolumesOpensTheTalkTheCameraViewsAndTheRecords) {
   open_gameplay(1, 2);
   run_seconds(0.6);
-  click("Level/Day1/Mission2/YardActions/TalkButton");
+  stand_in("Level/Day1/Mission2/FenceTalk");
   ASSERT_TRUE(gui().Convesation_panel->active_self());
   auto* talk = gui().Convesation_panel->get_component<RPGTalk>();
   ASSERT_NE(talk, nullptr);
@@ -150,15 +115,20 @@ TEST_F(GameplayContentTest, TheYardStoresOfferTheTalkTheCameraViewsAndThePrisone
   talk->ChooseAnswer(3);
   EXPECT_EQ(logged("Choosed 2"), 1);
 
-  click("Level/Day1/Mission2/YardActions/CamerasButton");
+  stand_in("Level/Day1/Mission2/HutMonitors");
   EXPECT_TRUE(gui().cameraPanel->active_self());
   EXPECT_TRUE(gui().Parentcamera->active_self());
   EXPECT_FALSE(gui().Convesation_panel->active_self());
   click("Canvas/CameraPanel/BackButton");
   EXPECT_FALSE(gui().cameraPanel->active_self());
 
-  click("Level/Day1/Mission2/YardActions/RecordsButton");
+  stand_in("Level/Day1/Mission2/HutRecords");
   EXPECT_TRUE(gui().Prisonerdatapanel->active_self());
+  EXPECT_FALSE(gui().Parentcamera->active_self()) << "the camera rig is off away from the monitors";
+
+  // Each volume offers its panel once.
+  stand_in("Level/Day1/Mission2/FenceTalk");
+  EXPECT_FALSE(gui().Convesation_panel->active_self());
 }
 
 TEST_F(GameplayContentTest, TheSkipButtonOfAnOpenPuzzleShowsItsNoVideoPanel) {

@@ -116,5 +116,23 @@ TEST_F(SettingsStorePersistence, OpeningReplacesWhatWasInMemory) {
   EXPECT_EQ(again.get_int("TotalCoin"), 300);
 }
 
+// Writes skip the fsync; a sync (called at the game's boundaries) puts everything into the
+// database file itself, where a power cut cannot take it.
+TEST_F(SettingsStorePersistence, SyncPutsEveryWriteIntoTheDatabaseFile) {
+  SettingsStore store;
+  ASSERT_TRUE(store.open(dir()));
+  store.set_int("TotalCoin", 200);
+  store.set_int("unlockLevel", 2);
+  EXPECT_FALSE(database_file_alone(db_file()).contains("TotalCoin")) << "a write was synced";
+
+  store.sync();
+  EXPECT_EQ(database_file_alone(db_file()),
+            (std::map<std::string, int>{{"TotalCoin", 200}, {"unlockLevel", 2}}));
+  store.set_int("TotalCoin", 300);
+  store.sync();
+  EXPECT_EQ(database_file_alone(db_file()).at("TotalCoin"), 300);
+  EXPECT_TRUE(drain_log().warnings.empty());
+}
+
 }  // namespace
 }  // namespace gallows::store_test

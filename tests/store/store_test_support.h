@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace gallows::store_test {
 namespace fs = std::filesystem;
 
 struct Logged {
+  std::vector<std::string> infos;
   std::vector<std::string> warnings;
   std::vector<std::string> errors;
 };
@@ -26,6 +28,7 @@ struct Logged {
 inline Logged drain_log() {
   Logged logged;
   for (const LogEntry& entry : log::drain_capture()) {
+    if (entry.level == LogLevel::kInfo) logged.infos.push_back(entry.text);
     if (entry.level == LogLevel::kWarning) logged.warnings.push_back(entry.text);
     if (entry.level == LogLevel::kError) logged.errors.push_back(entry.text);
   }
@@ -115,5 +118,27 @@ class RawDatabase {
  private:
   sqlite3* db_ = nullptr;
 };
+
+// What the database file alone holds, as a power cut would leave it when the OS lost what
+// it had not written out: the WAL beside it is not read.
+inline std::map<std::string, int> database_file_alone(const fs::path& file) {
+  std::map<std::string, int> found;
+  sqlite3* db = nullptr;
+  const std::string uri = "file:" + file.string() + "?immutable=1";
+  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+      SQLITE_OK) {
+    sqlite3_stmt* rows = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &rows, nullptr) ==
+        SQLITE_OK) {
+      while (sqlite3_step(rows) == SQLITE_ROW) {
+        found[reinterpret_cast<const char*>(sqlite3_column_text(rows, 0))] =
+            sqlite3_column_int(rows, 1);
+      }
+    }
+    sqlite3_finalize(rows);
+  }
+  sqlite3_close(db);
+  return found;
+}
 
 }  // namespace gallows::store_test

@@ -122,12 +122,14 @@ TEST_F(ScenarioStepsTest, ClickRunsTheButtonsListenersInOrderAndExplainsClicksTh
   EXPECT_EQ(warnings(snapshot),
             (std::vector<std::string>{
                 "click on 'Canvas/Panel/Hidden' did nothing: it is hidden: 'Canvas/Panel/Hidden' "
-                "is inactive",
+                "is inactive; the pointer at (300, 680) landed on 'Canvas/Panel', which takes no "
+                "clicks",
                 "click on 'Canvas/Panel/Faded' did nothing: it is transparent: the CanvasGroup on "
-                "'Canvas/Panel/Faded' has alpha 0",
+                "'Canvas/Panel/Faded' has alpha 0; the pointer at (500, 680) landed on "
+                "'Canvas/Panel', which takes no clicks",
                 "click on 'Canvas/Panel/Locked' did nothing: it is not interactable",
                 "click on 'Canvas/Panel/Covered' did nothing: the pointer at (1500, 680) landed "
-                "on 'Canvas/Panel/Cover'"}));
+                "on 'Canvas/Panel/Cover', which takes no clicks"}));
   EXPECT_EQ(snapshot.at("frame"), 6);  // a click takes one frame
 }
 

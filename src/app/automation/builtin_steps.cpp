@@ -6,10 +6,12 @@
 
 #include "app/automation/prefs_step.h"
 #include "app/automation/scenario_registry.h"
+#include "app/automation/screen_pick.h"
 #include "app/automation/selector.h"
 #include "app/automation/snapshot.h"
 #include "app/automation/targets.h"
 #include "platform/core/engine.h"
+#include "platform/data/json_text.h"
 
 namespace gallows {
 namespace {
@@ -17,7 +19,8 @@ namespace {
 std::string selector_of(const Value& step, const char* key) {
   const Value& v = step.at(key);
   if (!v.is_string() || v.get<std::string>().empty())
-    throw ScenarioError(std::string("\"") + key + "\" takes a selector text, got " + v.dump());
+    throw ScenarioError(std::string("\"") + key + "\" takes a selector text, got " +
+                        json_excerpt(v));
   return v.get<std::string>();
 }
 
@@ -25,7 +28,7 @@ std::string name_of(const Value& step, const char* key) {
   if (!step.contains(key)) throw ScenarioError(std::string("the step needs \"") + key + "\"");
   const Value& v = step.at(key);
   if (!v.is_string() || v.get<std::string>().empty())
-    throw ScenarioError(std::string("\"") + key + "\" takes a name, got " + v.dump());
+    throw ScenarioError(std::string("\"") + key + "\" takes a name, got " + json_excerpt(v));
   return v.get<std::string>();
 }
 
@@ -50,7 +53,8 @@ void open_step(ScenarioContext& context, const Value& step) {
   check_step_keys(step, {"open"});
   const Value& target = step["open"];
   if (!target.is_string() || target.get<std::string>().empty())
-    throw ScenarioError("\"open\" takes a build name or a scene file path, got " + target.dump());
+    throw ScenarioError("\"open\" takes a build name or a scene file path, got " +
+                        json_excerpt(target));
   const std::string name = target.get<std::string>();
   Engine& engine = context.engine();
   SceneManager& scenes = engine.scenes();
@@ -74,12 +78,19 @@ void open_step(ScenarioContext& context, const Value& step) {
     throw ScenarioError("the scene '" + name + "' could not be opened: " + first_error_since(mark));
 }
 
+// Far more frames than any run needs (tests ask for 2e9 to mean "until killed"); a
+// bigger count is a typo, not a wish.
+constexpr uint64_t kMostFrames = 10'000'000'000;
+constexpr double kMostSeconds = 24 * 60 * 60;
+
 void frames_step(ScenarioContext& context, const Value& step) {
   check_step_keys(step, {"frames"});
   const Value& count = step["frames"];
-  if (!count.is_number_unsigned() && !(count.is_number_integer() && count.get<int64_t>() >= 0))
-    throw ScenarioError("\"frames\" takes a whole number of frames, 0 or more, got " +
-                        count.dump());
+  const bool whole =
+      count.is_number_unsigned() || (count.is_number_integer() && count.get<int64_t>() >= 0);
+  if (!whole || count.get<uint64_t>() > kMostFrames)
+    throw ScenarioError("\"frames\" takes a whole number of frames from 0 to 10000000000, got " +
+                        json_excerpt(count));
   run_frames(context, count.get<uint64_t>());
 }
 
@@ -87,11 +98,13 @@ void seconds_step(ScenarioContext& context, const Value& step) {
   check_step_keys(step, {"seconds"});
   const Value& seconds = step["seconds"];
   if (!seconds.is_number() || !(seconds.get<double>() >= 0) ||
-      !std::isfinite(seconds.get<double>()))
-    throw ScenarioError("\"seconds\" takes a number of seconds, 0 or more, got " + seconds.dump());
+      !(seconds.get<double>() <= kMostSeconds))
+    throw ScenarioError("\"seconds\" takes a number of seconds from 0 to 86400, got " +
+                        json_excerpt(seconds));
   const double frame_time = context.frame_time();
   // Real time rounded up to whole frames. The frame time is a float, so the quotient
-  // can land a relative hair above a whole count that is really meant.
+  // can land a relative hair above a whole count that is really meant. The runner's
+  // frame time is at least 0.0001 s, so the count stays far inside 64 bits.
   const double frames = std::ceil(seconds.get<double>() / frame_time * (1 - 1e-6));
   run_frames(context, static_cast<uint64_t>(std::max(0.0, frames)));
 }
@@ -108,7 +121,7 @@ void call_step(ScenarioContext& context, const Value& step) {
   std::vector<Value> args;
   if (step.contains("args")) {
     if (!step["args"].is_array())
-      throw ScenarioError("\"args\" takes a list, got " + step["args"].dump());
+      throw ScenarioError("\"args\" takes a list, got " + json_excerpt(step["args"]));
     for (const auto& arg : step["args"]) args.push_back(arg);
   }
   Engine& engine = context.engine();
@@ -130,10 +143,10 @@ void click_step(ScenarioContext&, const Value&) {
 }
 
 void snapshot_step(ScenarioContext& context, const Value& step) {
-  check_step_keys(step, {"snapshot", "get"});
+  check_step_keys(step, {"snapshot", "get", "pick"});
   const Value& label = step["snapshot"];
   if (!label.is_string())
-    throw ScenarioError("\"snapshot\" takes a label text, got " + label.dump());
+    throw ScenarioError("\"snapshot\" takes a label text, got " + json_excerpt(label));
   Engine& engine = context.engine();
   Value values = Value::array();
   if (step.contains("get")) {
@@ -143,7 +156,8 @@ void snapshot_step(ScenarioContext& context, const Value& step) {
       const Value& get = gets[i];
       try {
         if (!get.is_object() || !get.contains("of"))
-          throw ScenarioError("expected {\"of\": SELECTOR, \"field\": NAME}, got " + get.dump());
+          throw ScenarioError("expected {\"of\": SELECTOR, \"field\": NAME}, got " +
+                              json_excerpt(get));
         check_step_keys(get, {"of", "field"});
         const std::string selector = selector_of(get, "of");
         const std::string field = name_of(get, "field");
@@ -154,14 +168,17 @@ void snapshot_step(ScenarioContext& context, const Value& step) {
       }
     }
   }
-  context.add_snapshot(take_snapshot(engine, label.get<std::string>(), std::move(values)));
+  Value snapshot = take_snapshot(engine, label.get<std::string>(), std::move(values));
+  if (step.contains("pick")) snapshot["pick"] = pick_at_points(engine, step["pick"]);
+  context.add_snapshot(std::move(snapshot));
 }
 
 }  // namespace
 
 void apply_scenario_prefs(SettingsStore& prefs, const Value& entries) {
   if (!entries.is_object())
-    throw ScenarioError("\"prefs\" takes {\"KEY\": integer or null, ...}, got " + entries.dump());
+    throw ScenarioError("\"prefs\" takes {\"KEY\": integer or null, ...}, got " +
+                        json_excerpt(entries));
   for (const auto& [key, value] : entries.items()) {
     if (value.is_null()) continue;
     const bool whole =
@@ -170,16 +187,21 @@ void apply_scenario_prefs(SettingsStore& prefs, const Value& entries) {
     if (!whole || value.get<double>() < std::numeric_limits<int>::min() ||
         value.get<double>() > std::numeric_limits<int>::max())
       throw ScenarioError("the setting \"" + key + "\" takes an integer or null, got " +
-                          value.dump());
+                          json_excerpt(value));
   }
   for (const auto& [key, value] : entries.items()) {
+    // A change the store could not save (it has logged why) is not claimed as made.
     if (value.is_null()) {
-      prefs.delete_key(key);
-      log::info("scenario: deleted the setting \"{}\"", key);
+      if (prefs.delete_key(key))
+        log::info("scenario: deleted the setting \"{}\"", key);
+      else
+        log::warn("scenario: deleted the setting \"{}\" for this run only", key);
     } else {
       const int number = static_cast<int>(value.get<double>());
-      prefs.set_int(key, number);
-      log::info("scenario: set the setting \"{}\" to {}", key, number);
+      if (prefs.set_int(key, number))
+        log::info("scenario: set the setting \"{}\" to {}", key, number);
+      else
+        log::warn("scenario: set the setting \"{}\" to {} for this run only", key, number);
     }
   }
 }

@@ -5,6 +5,7 @@
 #include "app/automation/scenario_steps.h"
 #include "app/automation/ui_steps.h"
 #include "platform/core/engine.h"
+#include "platform/data/json_text.h"
 #include "platform/input/input.h"
 
 namespace gallows {
@@ -14,7 +15,8 @@ int finger_of(const Value& step) {
   if (!step.contains("finger")) return 0;
   const Value& finger = step["finger"];
   if (!finger.is_number_integer() || finger.get<long>() < 0 || finger.get<long>() > 9)
-    throw ScenarioError("\"finger\" takes a finger number from 0 to 9, got " + finger.dump());
+    throw ScenarioError("\"finger\" takes a finger number from 0 to 9, got " +
+                        json_excerpt(finger));
   return finger.get<int>();
 }
 
@@ -71,7 +73,8 @@ void drag_step(ScenarioContext& context, const Value& step) {
   if (step.contains("moves")) {
     const Value& count = step["moves"];
     if (!count.is_number_integer() || count.get<long>() < 1 || count.get<long>() > 100000)
-      throw ScenarioError("\"moves\" takes a whole number from 1 to 100000, got " + count.dump());
+      throw ScenarioError("\"moves\" takes a whole number from 1 to 100000, got " +
+                          json_excerpt(count));
     moves = count.get<int>();
   }
   Engine& engine = context.engine();
@@ -132,7 +135,7 @@ void axis_step(ScenarioContext& context, const Value& step) {
   const Value& value = step["value"];
   if (!value.is_number() || !std::isfinite(value.get<double>()) ||
       std::fabs(value.get<double>()) > 1)
-    throw ScenarioError("\"value\" takes a number from -1 to 1, got " + value.dump());
+    throw ScenarioError("\"value\" takes a number from -1 to 1, got " + json_excerpt(value));
   input_of(context.engine()).set_virtual_axis(name.get<std::string>(), value.get<float>());
 }
 

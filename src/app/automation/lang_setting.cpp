@@ -3,6 +3,7 @@
 // over it), and each snapshot tells it under "language".
 #include "app/automation/scenario_steps.h"
 #include "platform/core/engine.h"
+#include "platform/data/json_text.h"
 #include "platform/packages/localization/language_code.h"
 #include "platform/packages/localization/localization.h"
 
@@ -12,7 +13,7 @@ namespace {
 void apply_lang(Engine& engine, const Value& value) {
   if (!value.is_string())
     throw ScenarioError("expected a language code such as \"de\" or \"en-US\", got " +
-                        value.dump());
+                        json_excerpt(value));
   const std::string code = value.get<std::string>();
   if (!localization::is_language_code(code))
     throw ScenarioError("\"" + code + "\" is not a language code (such as \"de\" or \"en-US\")");

@@ -7,15 +7,21 @@
 #include "app/automation/scenario_steps.h"
 #include "app/automation/selector.h"
 #include "platform/core/engine.h"
+#include "platform/data/json_text.h"
 
 namespace gallows {
 namespace {
 
 Vec3 vector_of(const Value& step, const char* key) {
   const Value& v = step.at(key);
-  if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
-    throw ScenarioError(std::string("\"") + key + "\" takes three numbers [x, y, z], got " +
-                        v.dump());
+  // A kilometre-scale world: a million metres out is a typo, and past a float's range
+  // the physics would take infinities.
+  constexpr double kFarthest = 1e6;
+  if (!v.is_array() || v.size() != 3 || !is_number_within(v[0], kFarthest) ||
+      !is_number_within(v[1], kFarthest) || !is_number_within(v[2], kFarthest))
+    throw ScenarioError(std::string("\"") + key +
+                        "\" takes three numbers [x, y, z], each within 1000000, got " +
+                        json_excerpt(v));
   return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
 }
 
@@ -23,7 +29,7 @@ void teleport_step(ScenarioContext& context, const Value& step) {
   check_step_keys(step, {"teleport", "position", "rotation"});
   const Value& target = step["teleport"];
   if (!target.is_string() || target.get<std::string>().empty())
-    throw ScenarioError("\"teleport\" takes a selector text, got " + target.dump());
+    throw ScenarioError("\"teleport\" takes a selector text, got " + json_excerpt(target));
   if (!step.contains("position")) throw ScenarioError("the step needs \"position\"");
   const Vec3 position = vector_of(step, "position");
   const std::string selector = target.get<std::string>();

@@ -1,6 +1,7 @@
 #include "app/automation/scenario_registry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gallows {
 namespace {
@@ -48,6 +49,10 @@ const std::map<std::string, SnapshotSection>& snapshot_sections() {
 }
 const std::map<std::string, ScenarioSetting>& scenario_settings() {
   return setting_table();
+}
+
+bool is_number_within(const Value& value, double limit) {
+  return value.is_number() && std::fabs(value.get<double>()) <= limit;
 }
 
 void check_step_keys(const Value& step, std::initializer_list<std::string_view> allowed) {

@@ -8,6 +8,7 @@
 #include "app/automation/prefs_step.h"
 #include "app/automation/scenario_registry.h"
 #include "platform/core/engine.h"
+#include "platform/data/json_text.h"
 
 namespace gallows {
 namespace {
@@ -35,7 +36,7 @@ std::string kind_of(const Value& step, size_t index) {
   const std::string where = "steps[" + std::to_string(index) + "]";
   if (!step.is_object() || step.empty())
     throw ScenarioError(where + ": a step is an object such as {\"frames\": 1}, got " +
-                        step.dump());
+                        json_excerpt(step));
   std::string kind;
   for (const auto& [key, value] : step.items()) {
     if (!scenario_steps().contains(key)) continue;
@@ -66,14 +67,31 @@ class ScenarioRun : public ScenarioContext {
   Value snapshots_ = Value::array();
 };
 
+// The parser quotes the text it stopped on, which may be a whole long token.
+std::string short_parser_message(const std::string& what) {
+  constexpr size_t kLongest = 200;
+  return what.size() <= kLongest ? what : what.substr(0, kLongest) + "...";
+}
+
+// The fault of a step, carrying the document of what the run produced before it.
+template <typename Stop>
+Stop stopped_run(const std::string& reason, const char* result, ScenarioRun& run) {
+  Stop stop(reason);
+  stop.set_output_so_far(
+      Value{{"result", result}, {"reason", reason}, {"snapshots", run.take_snapshots()}});
+  return stop;
+}
+
 float frame_time_of(const Value& scenario) {
   if (!scenario.contains("dt")) return kDefaultFrameTime;
   const Value& dt = scenario["dt"];
-  // The engine clamps longer frames, so a longer "dt" would not be what the run used.
+  // The engine clamps longer frames, so a longer "dt" would not be what the run used; a
+  // frame far shorter than any display's would make "seconds" count absurd numbers of frames.
   constexpr double kLongest = 1.0 / 3.0;
-  if (!dt.is_number() || !(dt.get<double>() > 0) || dt.get<double>() > kLongest + 1e-9)
-    throw ScenarioError("\"dt\": takes the frame time in seconds, above 0 and at most 1/3, got " +
-                        dt.dump());
+  constexpr double kShortest = 1e-4;
+  if (!dt.is_number() || !(dt.get<double>() >= kShortest) || dt.get<double>() > kLongest + 1e-9)
+    throw ScenarioError("\"dt\": takes the frame time in seconds, at least 0.0001 and at most 1/3, got " +
+                        json_excerpt(dt));
   return dt.get<float>();
 }
 
@@ -83,40 +101,51 @@ uint64_t seed_of(const Value& scenario, const ScenarioOptions& options) {
   const Value& seed = scenario["seed"];
   if (seed.is_number_unsigned()) return seed.get<uint64_t>();
   if (seed.is_number_integer() && seed.get<int64_t>() >= 0) return seed.get<uint64_t>();
-  throw ScenarioError("\"seed\": takes a whole number, 0 or more, got " + seed.dump());
+  throw ScenarioError("\"seed\": takes a whole number, 0 or more, got " + json_excerpt(seed));
 }
 
 const Value& steps_of(const Value& scenario) {
   static const Value kNoSteps = Value::array();
   if (!scenario.contains("steps")) return kNoSteps;
   if (!scenario["steps"].is_array())
-    throw ScenarioError("\"steps\": takes a list of steps, got " + scenario["steps"].dump());
+    throw ScenarioError("\"steps\": takes a list of steps, got " + json_excerpt(scenario["steps"]));
   return scenario["steps"];
 }
 
 }  // namespace
 
 Value read_scenario_file(const std::filesystem::path& file) {
-  std::ifstream in(file);
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error))
+    throw ScenarioError(file.string() + ": cannot be read: it is a folder");
+  std::ifstream in(file, std::ios::binary);
   if (!in) throw ScenarioError(file.string() + ": cannot be read");
   std::stringstream text;
   text << in.rdbuf();
   if (in.bad()) throw ScenarioError(file.string() + ": cannot be read");
+  const std::string content = text.str();
+  auto line_at = [&](size_t offset) {
+    const size_t upto = std::min(offset, content.size());
+    return std::to_string(
+        1 + std::count(content.begin(), content.begin() + static_cast<long>(upto), '\n'));
+  };
+  if (const auto deep = json_too_deep_at(content))
+    throw ScenarioError(file.string() + ": line " + line_at(*deep) + ": nested deeper than " +
+                        std::to_string(kMaxJsonDepth) + " levels");
   try {
-    return Value::parse(text.str());
+    return Value::parse(content);
   } catch (const Value::parse_error& e) {
-    const std::string content = text.str();
-    const size_t upto = std::min<size_t>(e.byte, content.size());
-    const long line =
-        1 + std::count(content.begin(), content.begin() + static_cast<long>(upto), '\n');
-    throw ScenarioError(file.string() + ": line " + std::to_string(line) +
-                        ": malformed JSON: " + e.what());
+    throw ScenarioError(file.string() + ": line " + line_at(e.byte) +
+                        ": malformed JSON: " + short_parser_message(e.what()));
+  } catch (const Value::exception& e) {
+    // A number too large for a double ("1e400") is the parser's out-of-range error.
+    throw ScenarioError(file.string() + ": malformed JSON: " + short_parser_message(e.what()));
   }
 }
 
 Value run_scenario(const Value& scenario, const ScenarioOptions& options) {
   if (!scenario.is_object())
-    throw ScenarioError("a scenario is an object with \"steps\", got " + scenario.dump());
+    throw ScenarioError("a scenario is an object with \"steps\", got " + json_excerpt(scenario));
   for (const auto& [key, value] : scenario.items()) {
     if (!is_own_key(key) && !scenario_settings().contains(key))
       throw ScenarioError("unknown top-level key \"" + key + "\"");
@@ -151,15 +180,18 @@ Value run_scenario(const Value& scenario, const ScenarioOptions& options) {
   ScenarioRun run(engine, frame_time);
   for (size_t i = 0; i < steps.size(); ++i) {
     const std::string& kind = kinds[i];
+    const std::string where = "steps[" + std::to_string(i) + "] (" + kind + "): ";
     try {
       scenario_steps().at(kind)(run, steps[i]);
+    } catch (const StepGoalNotReached& e) {
+      throw stopped_run<StepGoalNotReached>(where + e.what(), "goal not reached", run);
     } catch (const ScenarioError& e) {
-      throw ScenarioError("steps[" + std::to_string(i) + "] (" + kind + "): " + e.what());
+      throw stopped_run<ScenarioError>(where + e.what(), "bad scenario", run);
     } catch (const BindingError& e) {
-      throw ScenarioError("steps[" + std::to_string(i) + "] (" + kind + "): " + e.what());
+      throw stopped_run<ScenarioError>(where + e.what(), "bad scenario", run);
     } catch (const Value::exception& e) {
       // A parameter of the wrong JSON type that a step read without checking.
-      throw ScenarioError("steps[" + std::to_string(i) + "] (" + kind + "): " + e.what());
+      throw stopped_run<ScenarioError>(where + e.what(), "bad scenario", run);
     }
   }
   return Value{{"result", "ok"}, {"snapshots", run.take_snapshots()}};

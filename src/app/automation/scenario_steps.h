@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,11 +13,37 @@ namespace gallows {
 
 class Engine;
 
-// A fault in the scenario itself (unknown step, selector matching nothing, wrong
-// arguments): the run stops with status 2 and one line naming the step and the reason.
-class ScenarioError : public std::runtime_error {
+// Why a scenario run stopped before its end. Once steps have run, the runner attaches
+// the output document with the snapshots taken so far, so a tester still sees them.
+class ScenarioStop : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  // The document {"result", "reason", "snapshots"} of the stopped run; null when the run
+  // stopped before its first step.
+  const Value* output_so_far() const { return output_.get(); }
+  void set_output_so_far(Value output) {
+    output_ = std::make_shared<const Value>(std::move(output));
+  }
+
+ private:
+  std::shared_ptr<const Value> output_;  // shared: exceptions are copied
+};
+
+// A fault in the scenario itself (unknown step, selector matching nothing, wrong
+// arguments): the run stops with status 2 and one line naming the step and the reason.
+class ScenarioError : public ScenarioStop {
+ public:
+  using ScenarioStop::ScenarioStop;
+};
+
+// A step that waits for a goal ("until", "walk") did not reach it within its time: the
+// run stops with exit status 3 and one line naming the step and what was last seen
+// ("step did not reach its goal"). Throw it with what was last seen; the runner adds
+// which step it was. Deliberately not a ScenarioError: code that rewraps scenario faults
+// must not turn a missed goal into a bad scenario.
+class StepGoalNotReached : public ScenarioStop {
+ public:
+  using ScenarioStop::ScenarioStop;
 };
 
 // What a step handler may use while the scenario runs.
@@ -51,6 +78,22 @@ void register_scenario_setting(const std::string& key, ScenarioSetting setting);
 // Throws ScenarioError naming the first key of `step` that is not among `allowed` (the
 // step's own key included), so that a misspelt parameter is not silently ignored.
 void check_step_keys(const Value& step, std::initializer_list<std::string_view> allowed);
+
+// Whether `value` is a number no further than `limit` from 0 (so finite): coordinates
+// past any sensible range are a bad scenario rather than an overflow in the game.
+bool is_number_within(const Value& value, double limit);
+
+// The "within" parameter of a step that waits for a goal: game seconds, above 0 and at
+// most a day, `default_seconds` when the step leaves it out. Throws ScenarioError else.
+double step_within_seconds(const Value& step, double default_seconds = 60);
+
+// Runs frames at the scenario's frame time until `reached()` holds, checking it before
+// the first frame and after each one, for at most `within_seconds` of game time. A frame
+// in which game time stands still (time scale 0, an advert holding the game) counts its
+// real frame time instead, so a paused game ends the wait rather than hanging the run.
+// Returns whether the goal was reached; the caller throws StepGoalNotReached when not.
+bool run_frames_until(ScenarioContext& context, double within_seconds,
+                      const std::function<bool()>& reached);
 
 // Registers at static-initialisation time: `static const bool r = register_...`.
 #define GALLOWS_SCENARIO_STEP(key, fn)                   \

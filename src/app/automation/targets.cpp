@@ -6,6 +6,7 @@
 #include "app/automation/scenario_steps.h"
 #include "app/automation/value_rendering.h"
 #include "platform/core/engine.h"
+#include "platform/data/json_text.h"
 #include "platform/data/live_resolver.h"
 #include "platform/data/registry.h"
 
@@ -113,7 +114,7 @@ void write_target_field(Engine& engine, const SelectorTarget& target, std::strin
     if (!info.set_flag)
       throw ScenarioError("the field " + in_quotes(field) + " of an object cannot be set");
     if (!value.is_boolean())
-      throw ScenarioError(in_quotes(field) + " takes true or false, got " + value.dump());
+      throw ScenarioError(in_quotes(field) + " takes true or false, got " + json_excerpt(value));
     info.set_flag(*target.object, value.get<bool>());
     return;
   }

@@ -6,6 +6,7 @@
 #include "app/automation/scenario_steps.h"
 #include "app/automation/selector.h"
 #include "platform/core/engine.h"
+#include "platform/data/json_text.h"
 #include "platform/input/input.h"
 #include "platform/ui/click_diagnosis.h"
 #include "platform/ui/rect_transform.h"
@@ -21,15 +22,10 @@ bool is_within(const GameObject* object, const GameObject& ancestor) {
   return false;
 }
 
-std::string landing_of(const EventSystem::Release* release, const ScreenTarget& target) {
-  const std::string where = fmt::format("({}, {})", target.point.x, target.point.y);
-  const GameObject* landed = release ? release->pressed_on.get() : nullptr;
-  if (!landed) return "nothing at " + where + " takes pointer input";
-  return "the pointer at " + where + " landed on '" + landed->path() + "'";
-}
-
 // Clicks (press and release in one frame, which the step runs), then says in one warning
-// line why the click did not do what a click on the target does.
+// line what the click really did when that is not what a click on the target does: what
+// it clicked instead, what took the pointer without handling it, or that nothing was
+// there. A click that ran a handler of its target says nothing.
 void click_step(ScenarioContext& context, const Value& step) {
   check_step_keys(step, {"click"});
   Engine& engine = context.engine();
@@ -46,30 +42,32 @@ void click_step(ScenarioContext& context, const Value& step) {
   context.advance_frames(1);
 
   const EventSystem::Release* release = ui_of(engine).events().last_release(kMousePointer);
-  if (blocked) {
-    log::warn("click on {} did nothing: {}", target.label, *blocked);
-    return;
-  }
+  const ClickOutcome outcome = describe_click(release, target.point);
   if (!target.object) {
-    if (!release || !release->pressed_on.get())
-      log::warn("click at {} did nothing: {}", target.label, landing_of(release, target));
+    if (!outcome.handler_ran) log::warn("click at {} did nothing: {}", target.label, outcome.text);
     return;
   }
-  if (expected.was_set()) {
-    const bool arrived = release && release->clicked && release->click_receiver == expected;
-    if (!arrived)
-      log::warn("click on {} did nothing: {}", target.label, landing_of(release, target));
+  // The handler that ran is the target's own: the one a click on it goes to, or, for a
+  // target without one, a handler on the target itself.
+  const bool own_handler =
+      outcome.handler_ran &&
+      (expected.was_set() ? release->press_receiver == expected
+                          : is_within(release->pressed_on.get(), *target.object));
+  if (own_handler) {
+    // A locked button still takes the press, and ignores it.
+    if (blocked) log::warn("click on {} did nothing: {}", target.label, *blocked);
     return;
   }
-  const bool landed = release && is_within(release->pressed_on.get(), *target.object);
-  if (!landed) {
-    log::warn("click on {} did nothing: {}", target.label, landing_of(release, target));
-  } else if (!release->press_receiver.was_set()) {
-    log::warn(
-        "click on {} did nothing: it takes no clicks (no Button or other pointer handler "
-        "on it or its parents)",
-        target.label);
+  if (outcome.handler_ran) {
+    log::warn("click on {} missed it{} and {} instead", target.label,
+              blocked ? " (" + *blocked + ")" : std::string(), outcome.text);
+    return;
   }
+  std::string why = blocked ? *blocked + "; " + outcome.text : outcome.text;
+  if (!blocked && !expected.was_set() && release &&
+      is_within(release->pressed_on.get(), *target.object))
+    why = "it takes no clicks (no Button or other pointer handler on it or its parents)";
+  log::warn("click on {} did nothing: {}", target.label, why);
 }
 
 GALLOWS_SCENARIO_STEP("click", click_step);
@@ -78,7 +76,10 @@ GALLOWS_SCENARIO_STEP("click", click_step);
 
 ScreenTarget screen_target(Engine& engine, const Value& where, const char* key) {
   ScreenTarget target;
-  if (where.is_array() && where.size() == 2 && where[0].is_number() && where[1].is_number()) {
+  // Far off any screen, but a float holds it exactly enough and no pixel maths overflows.
+  constexpr double kFarthest = 1e6;
+  if (where.is_array() && where.size() == 2 && is_number_within(where[0], kFarthest) &&
+      is_number_within(where[1], kFarthest)) {
     target.point = {where[0].get<float>(), where[1].get<float>()};
     target.label = fmt::format("({}, {})", target.point.x, target.point.y);
     return target;
@@ -86,7 +87,7 @@ ScreenTarget screen_target(Engine& engine, const Value& where, const char* key) 
   if (!where.is_string() || where.get<std::string>().empty())
     throw ScenarioError(std::string("\"") + key +
                         "\" takes a selector of a UI object or a screen point [x, y], got " +
-                        where.dump());
+                        json_excerpt(where));
   const std::string selector = where.get<std::string>();
   const SelectorTarget found = resolve_selector(engine, selector);
   if (!found.object)

@@ -17,6 +17,15 @@ const TypeInfo& type_info_for(const std::type_info& type) {
   return Registry::instance().info_for(std::type_index(type), type.name());
 }
 
+CastTable& cast_table_of(const TypeInfo& type) {
+  return type.casts;
+}
+
+TypeId detail::next_type_id() {
+  static TypeId next = 0;
+  return next++;
+}
+
 void Component::set_enabled(bool enabled) {
   if (dying_ || enabled_ == enabled) return;
   enabled_ = enabled;

@@ -9,6 +9,7 @@
 
 #include "platform/core/ref.h"
 #include "platform/core/sequence.h"
+#include "platform/core/type_id.h"
 
 namespace gallows {
 
@@ -94,9 +95,12 @@ class Component : public Referent {
   friend class Transform;
   template <class T>
   friend std::unique_ptr<T> make_component();
+  template <class T>
+  friend T* component_cast(Component* component);
 
   GameObject* object_ = nullptr;
   const TypeInfo* type_ = nullptr;
+  CastTable* casts_ = nullptr;  // of the concrete type; null only outside make_component
   uint32_t hooks_ = 0;
   uint64_t enabled_frame_ = 0;  // frame of the last switch to running
   uint64_t order_key_ = 0;      // hierarchy order of the object, then index on it
@@ -141,14 +145,45 @@ constexpr uint32_t hook_mask() {
 }
 
 const TypeInfo& type_info_for(const std::type_info& type);
+CastTable& cast_table_of(const TypeInfo& type);
 
 template <class T>
 std::unique_ptr<T> make_component() {
   static_assert(std::is_base_of_v<Component, T>);
   auto component = std::make_unique<T>();
   component->type_ = &type_info_for(typeid(T));
+  component->casts_ = &cast_table_of(*component->type_);
   component->hooks_ = hook_mask<T>();
   return component;
+}
+
+// The component as a T (its own type, a base or an interface it implements), or nullptr:
+// what dynamic_cast answers, asked once per concrete type and kept (see type_id.h).
+template <class T>
+T* component_cast(Component* component) {
+  if constexpr (std::is_base_of_v<T, Component>) {
+    return component;
+  } else {
+    if (!component) return nullptr;
+    using Plain = std::remove_cv_t<T>;
+    const TypeId id = type_id_of<Plain>();
+    CastTable* table = component->casts_;
+    const int32_t offset = table ? table->offset(id) : CastTable::kUnknown;
+    if (offset == CastTable::kNotA) return nullptr;
+    char* base = reinterpret_cast<char*>(component);
+    if (offset != CastTable::kUnknown) return reinterpret_cast<T*>(base + offset);
+    T* found = dynamic_cast<T*>(component);
+    if (table) {
+      table->remember(id, found ? static_cast<int32_t>(
+                                      reinterpret_cast<char*>(const_cast<Plain*>(found)) - base)
+                                : CastTable::kNotA);
+    }
+    return found;
+  }
+}
+template <class T>
+const T* component_cast(const Component* component) {
+  return component_cast<const T>(const_cast<Component*>(component));
 }
 
 }  // namespace gallows

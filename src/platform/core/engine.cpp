@@ -91,7 +91,9 @@ Engine::~Engine() {
   };
   free_roots(*active_scene_);
   free_roots(persistent_scene_);
+  subsystem_by_type_.clear();
   subsystems_.clear();
+  subsystem_by_type_.clear();
   if (g_current == this) g_current = previous_;
 }
 
@@ -132,6 +134,7 @@ void Engine::register_object(GameObject& object, Transform* parent) {
     object.scene_ = build_target_ ? build_target_ : active_scene_.get();
     object.scene_->roots.push_back(&object);
   }
+  object.transform_->mark_changed();
   register_component(*object.transform_);
   mark_order_dirty();
 }
@@ -155,6 +158,7 @@ void Engine::detach_from_parent(GameObject& object) {
   if (t.parent_) {
     auto& siblings = t.parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), &t), siblings.end());
+    t.parent_->mark_changed();
     t.parent_ = nullptr;
   } else if (object.scene_) {
     auto& roots = object.scene_->roots;
@@ -289,22 +293,24 @@ void Engine::for_each_object(const std::function<void(GameObject&)>& visit) cons
   for (GameObject* root : persistent_scene_.roots) walk(*root);
 }
 
+namespace {
+
+// The first object active in the hierarchy at or below `o` with the tag.
+GameObject* tagged_below(GameObject& o, std::string_view tag) {
+  if (!o.active_in_hierarchy()) return nullptr;
+  if (o.tag() == tag) return &o;
+  for (Transform* child : o.transform().children())
+    if (GameObject* found = tagged_below(child->game_object(), tag)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
 GameObject* Engine::find_with_tag(std::string_view tag) const {
-  GameObject* found = nullptr;
-  std::function<bool(GameObject&)> walk = [&](GameObject& o) {
-    if (!o.active_in_hierarchy_) return false;
-    if (o.tag_ == tag) {
-      found = &o;
-      return true;
-    }
-    for (Transform* child : o.transform_->children_)
-      if (walk(child->game_object())) return true;
-    return false;
-  };
-  for (GameObject* root : active_scene_->roots)
-    if (walk(*root)) return found;
-  for (GameObject* root : persistent_scene_.roots)
-    if (walk(*root)) return found;
+  for (const Scene* scene : {static_cast<const Scene*>(active_scene_.get()), &persistent_scene_}) {
+    for (GameObject* root : scene->roots)
+      if (GameObject* found = tagged_below(*root, tag)) return found;
+  }
   return nullptr;
 }
 
@@ -758,6 +764,7 @@ void Engine::process_destruction() {
   for (Component* c : components_to_free) {
     auto& list = c->object_->components_;
     if (c->object_->pending_destroy_) continue;  // goes with its object
+    c->object_->transform_->mark_changed();
     std::erase_if(list, [c](const auto& owned) { return owned.get() == c; });
   }
   // A destroyed object may sit below another destroyed one: free only the top ones.

@@ -89,13 +89,22 @@ class Engine {
   T& add_subsystem(std::unique_ptr<T> subsystem) {
     T& ref = *subsystem;
     subsystems_.push_back(std::move(subsystem));
+    subsystem_by_type_.clear();
     return ref;
   }
+  // The first subsystem that is a T, looked up once per type (by type id) and kept.
   template <class T>
   T* subsystem() const {
-    for (const auto& s : subsystems_)
-      if (auto* match = dynamic_cast<T*>(s.get())) return match;
-    return nullptr;
+    const TypeId id = type_id_of<T>();
+    if (id < subsystem_by_type_.size() && subsystem_by_type_[id].known)
+      return static_cast<T*>(subsystem_by_type_[id].found);
+    T* match = nullptr;
+    for (const auto& s : subsystems_) {
+      if ((match = dynamic_cast<T*>(s.get()))) break;
+    }
+    if (id >= subsystem_by_type_.size()) subsystem_by_type_.resize(static_cast<size_t>(id) + 1);
+    subsystem_by_type_[id] = {true, match};
+    return match;
   }
 
   // Runs `body` as a call of `hook` on `component`: an exception ends only this call and
@@ -158,6 +167,9 @@ class Engine {
   void refresh_component(Component& component, bool object_active);
 
   size_t object_count() const { return object_count_; }
+  // Changes whenever objects or components come or go, or objects change parent or place
+  // among their siblings; lets systems keep what they derive from the hierarchy.
+  uint64_t hierarchy_version() const { return hierarchy_version_; }
 
  private:
   friend class GameObject;
@@ -169,7 +181,10 @@ class Engine {
 
   void register_object(GameObject& object, Transform* parent);
   void register_component(Component& component);
-  void mark_order_dirty() { order_dirty_ = true; }
+  void mark_order_dirty() {
+    order_dirty_ = true;
+    ++hierarchy_version_;
+  }
   void sort_dispatch_lists();
   void dispatch(std::vector<Component*>& list, void (Component::*hook)(), std::string_view name);
   void run_physics_steps();
@@ -196,6 +211,11 @@ class Engine {
   Scene persistent_scene_;
   Scene* build_target_ = nullptr;
   std::vector<std::unique_ptr<Subsystem>> subsystems_;
+  struct KnownSubsystem {
+    bool known = false;
+    void* found = nullptr;
+  };
+  mutable std::vector<KnownSubsystem> subsystem_by_type_;
 
   std::vector<Component*> update_list_;
   std::vector<Component*> fixed_update_list_;
@@ -216,6 +236,7 @@ class Engine {
   int hook_depth_ = 0;
   SequenceId next_sequence_id_ = 1;
   size_t object_count_ = 0;
+  uint64_t hierarchy_version_ = 0;
   Engine* previous_ = nullptr;  // the engine that was current before this one
 };
 

@@ -38,14 +38,19 @@ Component* GameObject::add_component(std::unique_ptr<Component> component) {
   added->object_ = this;
   added->dying_ = dying_;
   components_.push_back(std::move(component));
+  transform_->mark_changed();
   engine_->register_component(*added);
   if (!engine_->activation_suspended()) engine_->refresh_component(*added, active_in_hierarchy_);
   return added;
 }
 
 Component* GameObject::get_component(std::string_view type_name) const {
+  // Registered names resolve once to their record, compared by address below; a name only
+  // an unregistered class carries is matched by name.
+  const TypeInfo* wanted = Registry::instance().find(type_name);
   for (const auto& c : components_) {
-    if (!c->dying_ && c->type().is_a(type_name)) return c.get();
+    if (c->dying_) continue;
+    if (wanted ? c->type().is_a(*wanted) : c->type().is_a(type_name)) return c.get();
   }
   return nullptr;
 }

@@ -49,7 +49,7 @@ class GameObject : public Referent {
   T* get_component() const {
     for (const auto& c : components_) {
       if (c->dying_) continue;
-      if (auto* match = dynamic_cast<T*>(c.get())) return match;
+      if (auto* match = component_cast<T>(c.get())) return match;
     }
     return nullptr;
   }
@@ -58,7 +58,7 @@ class GameObject : public Referent {
     std::vector<T*> found;
     for (const auto& c : components_) {
       if (c->dying_) continue;
-      if (auto* match = dynamic_cast<T*>(c.get())) found.push_back(match);
+      if (auto* match = component_cast<T>(c.get())) found.push_back(match);
     }
     return found;
   }

@@ -162,6 +162,7 @@ void SceneManager::complete_now(Pending pending) {
     pending.async->done_ = true;
   }
   engine_.finish_scene_replacement();
+  engine_.prefs().sync();  // a scene load is a boundary: what was written survives a power cut
 }
 
 }  // namespace gallows

@@ -17,6 +17,13 @@ uint64_t next_pose_version() {
 
 void Transform::touched() {
   local_version_ = next_pose_version();
+  mark_changed();
+}
+
+void Transform::mark_changed() {
+  changed_since_layout_ = true;
+  for (Transform* t = parent_; t && !t->changed_since_layout_; t = t->parent_)
+    t->changed_since_layout_ = true;
 }
 
 uint64_t Transform::pose_version() const {

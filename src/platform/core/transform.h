@@ -68,6 +68,14 @@ class Transform : public Component {
   // Bumped whenever this transform or an ancestor moves; lets physics skip still objects.
   uint64_t pose_version() const;
 
+  // For the UI layout, which lays out a canvas again only when something below it changed:
+  // a move, a new parent or child, a component added or removed, or mark_changed() (the
+  // layout's own inputs, such as a RectTransform's anchors, call it). A flagged transform
+  // has every ancestor flagged, so flagging stops at the first one already flagged.
+  void mark_changed();
+  bool changed_since_layout() const { return changed_since_layout_; }
+  void clear_changed() { changed_since_layout_ = false; }
+
  private:
   friend class Engine;
   friend class GameObject;
@@ -79,6 +87,7 @@ class Transform : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   uint64_t local_version_ = 0;
+  bool changed_since_layout_ = true;
 };
 
 }  // namespace gallows

@@ -1,6 +1,7 @@
 #include "platform/data/action_binding.h"
 
 #include "platform/core/engine.h"
+#include "platform/data/json_text.h"
 #include "platform/data/live_resolver.h"
 
 namespace gallows {
@@ -61,7 +62,7 @@ Value FieldCodec<ActionBinding>::encode(const ActionBinding& binding) {
 
 void FieldCodec<ActionBinding>::decode(ActionBinding& out, const Value& v, RefResolver& resolver) {
   if (!v.is_object() || !v.contains("action") || !v["action"].is_string())
-    throw BindingError("expected {\"target\", \"action\", \"args\"}, got " + v.dump());
+    throw BindingError("expected {\"target\", \"action\", \"args\"}, got " + json_excerpt(v));
   for (const auto& [key, value] : v.items()) {
     if (key != "target" && key != "component" && key != "action" && key != "args")
       throw BindingError("unknown key '" + key + "' in an action binding");

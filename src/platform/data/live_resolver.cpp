@@ -1,6 +1,7 @@
 #include "platform/data/live_resolver.h"
 
 #include "platform/core/engine.h"
+#include "platform/data/json_text.h"
 
 namespace gallows {
 
@@ -12,7 +13,7 @@ GameObject* LiveRefResolver::resolve_object(const Value& reference) {
   } else if (reference.is_object() && reference.contains("path") && reference["path"].is_string()) {
     path = reference["path"].get<std::string>();
   } else {
-    throw BindingError("expected an object path or null, got " + reference.dump());
+    throw BindingError("expected an object path or null, got " + json_excerpt(reference));
   }
   GameObject* object = engine_.find_path(path);
   if (!object) throw BindingError("there is no object at '" + path + "'");

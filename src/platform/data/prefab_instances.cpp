@@ -1,5 +1,6 @@
 // Prefab instances: reading prefab files, building their trees, applying overrides.
 #include "platform/core/engine.h"
+#include "platform/data/json_text.h"
 #include "platform/data/scene_builder.h"
 #include "platform/data/scene_builder_detail.h"
 #include "platform/data/scene_json.h"
@@ -168,7 +169,7 @@ void SceneBuilder::apply_overrides(const Value& overrides, GameObject& root, Sco
                "\"active\" applies to objects; set the component's \"enabled\" field instead");
       } else if (!active->is_boolean()) {
         report(scope.file, object->path(),
-               "\"active\" must be true or false, got " + active->dump());
+               "\"active\" must be true or false, got " + json_excerpt(*active));
       } else {
         object->set_active(active->get<bool>());
       }

@@ -38,7 +38,9 @@ const char* field_kind_name(FieldKind kind) {
 
 const TypeInfo* TypeInfo::base() const {
   if (base_name.empty()) return nullptr;
-  return Registry::instance().find(base_name);
+  if (base_ && base_->name == base_name) return base_;
+  base_ = Registry::instance().find(base_name);
+  return base_;
 }
 
 const FieldInfo* TypeInfo::field(std::string_view field_name) const {
@@ -69,6 +71,12 @@ std::vector<const FieldInfo*> TypeInfo::all_fields() const {
 bool TypeInfo::is_a(std::string_view type_name) const {
   for (const TypeInfo* t = this; t; t = t->base())
     if (t->name == type_name) return true;
+  return false;
+}
+
+bool TypeInfo::is_a(const TypeInfo& other) const {
+  for (const TypeInfo* t = this; t; t = t->base())
+    if (t == &other) return true;
   return false;
 }
 
@@ -108,12 +116,12 @@ Registry::Registry() {
 }
 
 const TypeInfo* Registry::find(std::string_view name) const {
-  auto it = by_name_.find(std::string(name));
+  auto it = by_name_.find(name);
   return it == by_name_.end() ? nullptr : it->second;
 }
 
 const TypeInfo* Registry::find_holder(std::string_view name) const {
-  auto it = holders_.find(std::string(name));
+  auto it = holders_.find(name);
   return it == holders_.end() ? nullptr : it->second;
 }
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/type_id.h"
 #include "platform/data/value.h"
 
 namespace gallows {
@@ -81,6 +82,8 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::vector<ActionInfo> actions;
+  // What instances of this concrete type are, by type id (filled as they are asked).
+  mutable CastTable casts;
 
   const TypeInfo* base() const;
   // Looks in this type, then its bases.
@@ -89,6 +92,16 @@ struct TypeInfo {
   // Every field, bases first.
   std::vector<const FieldInfo*> all_fields() const;
   bool is_a(std::string_view type_name) const;
+  bool is_a(const TypeInfo& other) const;
+
+ private:
+  mutable const TypeInfo* base_ = nullptr;  // base_name looked up once it is registered
+};
+
+// Lets the name maps be searched by string_view without building a string.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
 class Registry {
@@ -111,8 +124,8 @@ class Registry {
  private:
   Registry();
   std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> by_type_;
-  std::unordered_map<std::string, TypeInfo*> by_name_;
-  std::unordered_map<std::string, TypeInfo*> holders_;
+  std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> by_name_;
+  std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> holders_;
 };
 
 }  // namespace gallows

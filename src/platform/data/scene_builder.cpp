@@ -1,6 +1,7 @@
 #include "platform/data/scene_builder.h"
 
 #include "platform/core/engine.h"
+#include "platform/data/json_text.h"
 #include "platform/data/scene_builder_detail.h"
 #include "platform/data/scene_json.h"
 #include "platform/data/type_builder.h"
@@ -112,7 +113,7 @@ void SceneBuilder::apply_settings(const Value& entry, GameObject& object, Scope&
   const std::string path = object.path();
   if (const auto id = entry.find("id"); id != entry.end()) {
     if (!id->is_string() || id->get<std::string>().empty()) {
-      report(scope.file, path, "\"id\" must be a non-empty string, got " + id->dump());
+      report(scope.file, path, "\"id\" must be a non-empty string, got " + json_excerpt(*id));
     } else if (auto [at, added] = scope.ids.emplace(id->get<std::string>(), &object); !added) {
       report(scope.file, path,
              "duplicate id '" + at->first + "': '" + at->second->path() + "' has it already");
@@ -130,14 +131,14 @@ void SceneBuilder::apply_settings(const Value& entry, GameObject& object, Scope&
       object.set_layer(layer->get<int>());
     } else {
       report(scope.file, path,
-             "\"layer\" must be a whole number from 0 to 31, got " + layer->dump());
+             "\"layer\" must be a whole number from 0 to 31, got " + json_excerpt(*layer));
     }
   }
   if (const auto active = entry.find("active"); active != entry.end()) {
     if (active->is_boolean()) {
       object.set_active(active->get<bool>());
     } else {
-      report(scope.file, path, "\"active\" must be true or false, got " + active->dump());
+      report(scope.file, path, "\"active\" must be true or false, got " + json_excerpt(*active));
     }
   }
   if (const auto transform = entry.find("transform"); transform != entry.end())
@@ -212,7 +213,7 @@ void SceneBuilder::build_component(const Value& entry, GameObject& object, Scope
     if (enabled->is_boolean()) {
       component->set_enabled(enabled->get<bool>());
     } else {
-      report(scope.file, path, "\"enabled\" must be true or false, got " + enabled->dump());
+      report(scope.file, path, "\"enabled\" must be true or false, got " + json_excerpt(*enabled));
     }
   }
   if (const auto fields = entry.find("fields"); fields != entry.end())

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/data/json_text.h"
+
 namespace gallows {
 
 TextPosition position_of(const std::string& text, size_t offset) {
@@ -51,7 +53,11 @@ std::string parse_detail(const std::string& what) {
     if (colon != std::string::npos) return what.substr(colon + 2);
   }
   const size_t bracket = what.find("] ");
-  return bracket == std::string::npos ? what : what.substr(bracket + 2);
+  std::string detail = bracket == std::string::npos ? what : what.substr(bracket + 2);
+  // The parser quotes the token it stopped on, which may be a whole long text.
+  constexpr size_t kLongest = 200;
+  if (detail.size() > kLongest) detail = detail.substr(0, kLongest) + "...";
+  return detail;
 }
 
 }  // namespace
@@ -71,6 +77,13 @@ std::optional<Value> read_json_file(const std::filesystem::path& file,
   std::stringstream buffer;
   buffer << in.rdbuf();
   const std::string text = buffer.str();
+  if (const auto deep = json_too_deep_at(text)) {
+    const TextPosition at = position_of(text, *deep);
+    problems.push_back({file.string(), "",
+                        "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at line " +
+                            std::to_string(at.line) + ", column " + std::to_string(at.column)});
+    return std::nullopt;
+  }
   try {
     return Value::parse(text);
   } catch (const Value::parse_error& e) {
@@ -80,7 +93,8 @@ std::optional<Value> read_json_file(const std::filesystem::path& file,
                         "malformed JSON at line " + std::to_string(at.line) + ", column " +
                             std::to_string(at.column) + ": " + parse_detail(e.what())});
   } catch (const Value::exception& e) {
-    problems.push_back({file.string(), "", std::string("malformed JSON: ") + e.what()});
+    // A number too large for a double ("1e400") is the parser's out-of-range error.
+    problems.push_back({file.string(), "", "malformed JSON: " + parse_detail(e.what())});
   }
   return std::nullopt;
 }

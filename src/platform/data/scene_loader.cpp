@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/data/assets.h"
+#include "platform/data/json_text.h"
 #include "platform/data/scene_builder.h"
 #include "platform/data/scene_json.h"
 
@@ -32,7 +33,7 @@ std::optional<SceneFile> read_scene_file(const std::filesystem::path& file,
       if (value.is_string()) {
         scene.name = value.get<std::string>();
       } else {
-        problems.push_back({where, "", "\"name\" must be a string, got " + value.dump()});
+        problems.push_back({where, "", "\"name\" must be a string, got " + json_excerpt(value)});
       }
     } else if (key == "buildIndex") {
       if (value.is_number_integer() && value.get<long>() >= 0 &&
@@ -40,7 +41,8 @@ std::optional<SceneFile> read_scene_file(const std::filesystem::path& file,
         scene.build_index = value.get<int>();
       } else {
         problems.push_back(
-            {where, "", "\"buildIndex\" must be a whole number, 0 or more, got " + value.dump()});
+            {where, "",
+             "\"buildIndex\" must be a whole number, 0 or more, got " + json_excerpt(value)});
       }
     } else if (key != "objects") {
       problems.push_back({where, "", "unknown key '" + key + "' in a scene file"});

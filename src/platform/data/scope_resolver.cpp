@@ -1,4 +1,5 @@
 #include "platform/core/engine.h"
+#include "platform/data/json_text.h"
 #include "platform/data/scene_builder_detail.h"
 
 namespace gallows {
@@ -33,7 +34,8 @@ GameObject* ScopeResolver::resolve_object(const Value& reference) {
     if (auto it = scope_.ids.find(id); it != scope_.ids.end()) return it->second;
     throw BindingError("unresolved reference: there is no object with id '" + id + "'" + within);
   }
-  throw BindingError("expected an object path, {\"id\": ...} or null, got " + reference.dump());
+  throw BindingError("expected an object path, {\"id\": ...} or null, got " +
+                     json_excerpt(reference));
 }
 
 }  // namespace gallows

@@ -13,6 +13,7 @@
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/data/assets.h"
+#include "platform/data/json_text.h"
 #include "platform/data/registry.h"
 
 namespace gallows {
@@ -30,6 +31,9 @@ struct HasEnumNames<E, std::void_t<decltype(EnumNames<E>::names)>> : std::true_t
 
 Value encode_object_ref(const GameObject* object);
 
+// A number that a float holds (a bigger one would read as infinity); throws BindingError.
+float decode_float(const Value& v);
+
 // How each field type reads from and writes to a JSON value. Decoding throws
 // BindingError with the reason.
 template <class T, class Enable = void>
@@ -40,13 +44,16 @@ struct FieldCodec<int> {
   static constexpr FieldKind kind = FieldKind::kInt;
   static Value encode(int v) { return v; }
   static void decode(int& out, const Value& v, RefResolver&) {
-    if (v.is_number_integer() || v.is_number_unsigned()) {
-      out = v.get<int>();
-    } else if (v.is_number_float() && std::floor(v.get<double>()) == v.get<double>()) {
-      out = static_cast<int>(v.get<double>());
-    } else {
-      throw BindingError("expected an integer, got " + v.dump());
-    }
+    // Whole numbers of every JSON form, as long as an int holds them: a bigger one must not
+    // wrap round or reach an undefined conversion.
+    const bool whole = v.is_number_integer() || v.is_number_unsigned() ||
+                       (v.is_number_float() && std::floor(v.get<double>()) == v.get<double>());
+    if (!whole) throw BindingError("expected an integer, got " + json_excerpt(v));
+    const double value = v.get<double>();
+    if (!(value >= -2147483648.0 && value <= 2147483647.0))
+      throw BindingError("expected an integer from -2147483648 to 2147483647, got " +
+                         json_excerpt(v));
+    out = v.is_number_float() ? static_cast<int>(value) : static_cast<int>(v.get<int64_t>());
   }
 };
 
@@ -54,10 +61,7 @@ template <>
 struct FieldCodec<float> {
   static constexpr FieldKind kind = FieldKind::kFloat;
   static Value encode(float v) { return v; }
-  static void decode(float& out, const Value& v, RefResolver&) {
-    if (!v.is_number()) throw BindingError("expected a number, got " + v.dump());
-    out = v.get<float>();
-  }
+  static void decode(float& out, const Value& v, RefResolver&) { out = decode_float(v); }
 };
 
 template <>
@@ -65,8 +69,9 @@ struct FieldCodec<double> {
   static constexpr FieldKind kind = FieldKind::kFloat;
   static Value encode(double v) { return v; }
   static void decode(double& out, const Value& v, RefResolver&) {
-    if (!v.is_number()) throw BindingError("expected a number, got " + v.dump());
+    if (!v.is_number()) throw BindingError("expected a number, got " + json_excerpt(v));
     out = v.get<double>();
+    if (!std::isfinite(out)) throw BindingError("expected a finite number, got " + json_excerpt(v));
   }
 };
 
@@ -75,7 +80,7 @@ struct FieldCodec<bool> {
   static constexpr FieldKind kind = FieldKind::kBool;
   static Value encode(bool v) { return v; }
   static void decode(bool& out, const Value& v, RefResolver&) {
-    if (!v.is_boolean()) throw BindingError("expected true or false, got " + v.dump());
+    if (!v.is_boolean()) throw BindingError("expected true or false, got " + json_excerpt(v));
     out = v.get<bool>();
   }
 };
@@ -85,7 +90,7 @@ struct FieldCodec<std::string> {
   static constexpr FieldKind kind = FieldKind::kString;
   static Value encode(const std::string& v) { return v; }
   static void decode(std::string& out, const Value& v, RefResolver&) {
-    if (!v.is_string()) throw BindingError("expected a string, got " + v.dump());
+    if (!v.is_string()) throw BindingError("expected a string, got " + json_excerpt(v));
     out = v.get<std::string>();
   }
 };
@@ -152,7 +157,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
       out = static_cast<E>(index);
       return;
     }
-    throw BindingError("expected an enum name, got " + v.dump());
+    throw BindingError("expected an enum name, got " + json_excerpt(v));
   }
 };
 
@@ -203,7 +208,7 @@ struct FieldCodec<AssetRef<T>> {
       out = AssetRef<T>();
       return;
     }
-    if (!v.is_string()) throw BindingError("expected an asset name, got " + v.dump());
+    if (!v.is_string()) throw BindingError("expected an asset name, got " + json_excerpt(v));
     AssetRef<T> ref(v.get<std::string>());
     if (!ref.get())
       throw BindingError(std::string("there is no ") + T::kAssetKind + " entry named '" +
@@ -231,7 +236,7 @@ struct ListCodec {
     return out;
   }
   static void decode(List& out, const Value& v, RefResolver& resolver) {
-    if (!v.is_array()) throw BindingError("expected a list, got " + v.dump());
+    if (!v.is_array()) throw BindingError("expected a list, got " + json_excerpt(v));
     List decoded;
     for (size_t i = 0; i < v.size(); ++i) {
       T item{};

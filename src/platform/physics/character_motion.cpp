@@ -257,6 +257,7 @@ int PhysicsWorld::move_character(CharacterController& mover, const Vec3& motion)
   m.place(result.position);
   s.world.updateSingleAabb(self->object_in_world.get());
   self->seen_pose = transform.pose_version();
+  mark_placed(s, *self);
   mover.flags_ = result.flags;
   const float dt = mover.game_object().engine().time().delta_time;
   mover.velocity_ = dt > 0 ? to_glm(moved) / dt : Vec3(0);

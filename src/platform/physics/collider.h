@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -15,10 +17,12 @@ struct ColliderBinding;
 
 // The shape a collider stands for, in its own units before the object's scale.
 struct ShapeSpec {
-  enum class Kind : uint8_t { kBox, kSphere, kCapsule };
+  enum class Kind : uint8_t { kBox, kSphere, kCapsule, kTriangles };
   Kind kind = Kind::kBox;
   // Box: full size. Sphere: (radius, 0, 0). Capsule: (radius, total height, axis 0/1/2).
   Vec3 dimensions{1, 1, 1};
+  // Triangles: three corners each, in the object's frame (a fixed surface: scenery only).
+  std::shared_ptr<const std::vector<Vec3>> triangles;
   bool operator==(const ShapeSpec&) const = default;
 };
 

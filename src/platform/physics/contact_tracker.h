@@ -47,14 +47,19 @@ struct PairChanges {
 template <class C>
 class ContactTracker {
  public:
-  // `current` (any order, duplicates allowed) becomes the tracked set. A pair that is gone
-  // yields a leave only if both its colliders still take part.
-  PairChanges<C> update(std::vector<ContactPair<C>> current) {
+  // `current` (any order, duplicates allowed) becomes the tracked set; it is handed back
+  // empty, holding the storage of the set before, for the next step to fill. A pair that
+  // is gone yields a leave only if both its colliders still take part. The changes stay
+  // valid until the next update (a steady step allocates nothing).
+  const PairChanges<C>& update(std::vector<ContactPair<C>>& current) {
     auto order = [](const ContactPair<C>& a, const ContactPair<C>& b) { return a.before(b); };
     auto equal = [](const ContactPair<C>& a, const ContactPair<C>& b) { return a.same(b); };
     std::sort(current.begin(), current.end(), order);
     current.erase(std::unique(current.begin(), current.end(), equal), current.end());
-    PairChanges<C> changes;
+    PairChanges<C>& changes = changes_;
+    changes.left.clear();
+    changes.entered.clear();
+    changes.stayed.clear();
     size_t i = 0;
     size_t j = 0;
     while (i < previous_.size() || j < current.size()) {
@@ -68,7 +73,8 @@ class ContactTracker {
         ++i;
       }
     }
-    previous_ = std::move(current);
+    previous_.swap(current);
+    current.clear();
     return changes;
   }
 
@@ -81,6 +87,7 @@ class ContactTracker {
 
  private:
   std::vector<ContactPair<C>> previous_;  // sorted by (low, high)
+  PairChanges<C> changes_;
 };
 
 // Calls `hook` on every component of both objects that overrides it (disabled ones

@@ -98,6 +98,7 @@ void add_standalone(WorldState& s, ColliderBinding& b) {
   s.world.addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter,
                              btBroadphaseProxy::AllFilter);
   b.object_in_world = std::move(object);
+  mark_placed(s, b);
 }
 
 void remove_standalone(WorldState& s, ColliderBinding& b) {
@@ -408,6 +409,7 @@ void PhysicsWorld::sync_transforms() {
     } else {
       b.object_in_world->setWorldTransform(collider_pose(b));
       s.world.updateSingleAabb(b.object_in_world.get());
+      mark_placed(s, b);
     }
     b.stepped = true;
   }
@@ -447,7 +449,9 @@ void PhysicsWorld::fixed_step(float dt) {
   if (dt <= 0) return;
   s.step = dt;
   sync_transforms();
+  s.dispatcher.reset_counts();
   s.world.stepSimulation(dt, 0, dt);
+  s.dispatcher.step_done();
 
   // Dynamic bodies move their objects.
   for (auto& owned : s.bodies) {
@@ -464,8 +468,10 @@ void PhysicsWorld::fixed_step(float dt) {
   }
 
   // Pairs touching now. A trigger counts what overlaps it; a collision, what touches.
-  std::vector<ContactPair<Collider>> trigger_pairs;
-  std::vector<ContactPair<Collider>> collision_pairs;
+  std::vector<ContactPair<Collider>>& trigger_pairs = s.trigger_pairs;
+  std::vector<ContactPair<Collider>>& collision_pairs = s.collision_pairs;
+  trigger_pairs.clear();
+  collision_pairs.clear();
   const int manifolds = s.dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = s.dispatcher.getManifoldByIndexInternal(i);
@@ -489,8 +495,8 @@ void PhysicsWorld::fixed_step(float dt) {
       if (single) break;
     }
   }
-  const PairChanges<Collider> trig = s.triggers.update(std::move(trigger_pairs));
-  const PairChanges<Collider> coll = s.collisions.update(std::move(collision_pairs));
+  const PairChanges<Collider>& trig = s.triggers.update(trigger_pairs);
+  const PairChanges<Collider>& coll = s.collisions.update(collision_pairs);
   deliver_pairs(trig.left, kHookTrigger, "on_trigger_exit", &Component::on_trigger_exit);
   deliver_pairs(trig.entered, kHookTrigger, "on_trigger_enter", &Component::on_trigger_enter);
   deliver_pairs(trig.stayed, kHookTrigger, "on_trigger_stay", &Component::on_trigger_stay);

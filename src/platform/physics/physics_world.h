@@ -66,6 +66,16 @@ class PhysicsWorld : public Subsystem {
   Vec3 gravity() const;
   void set_gravity(const Vec3& gravity);
 
+  // Queries made every frame, which allocate nothing once `hits` has its capacity
+  // (physics_sweeps.cpp). A sphere of `radius` swept from `origin` along `direction`: the
+  // first solid it would touch, with `distance` how far the centre got. Colliders on
+  // objects under `ignore_root` (the caster's own) are passed through.
+  bool sphere_cast(const Vec3& origin, float radius, const Vec3& direction, float max_distance,
+                   uint32_t layer_mask, RaycastHit& hit, const GameObject* ignore_root = nullptr);
+  // Every hit along the ray into `hits` (cleared first), as raycast_all reports them.
+  void raycast_all(const Vec3& origin, const Vec3& direction, float max_distance,
+                   uint32_t layer_mask, QueryTriggers triggers, std::vector<RaycastHit>& hits);
+
   // Longest segment a query looks along when no distance is given.
   static constexpr float kUnlimited = 100000.0f;
 

@@ -403,15 +403,11 @@ void PhysicsWorld2D::fixed_step(float dt) {
 
   // Box2D only pairs bodies of which one is dynamic; triggers and moved colliders need more,
   // so the pairs come from the broadphase and the library's overlap test.
-  struct Candidates : b2QueryCallback {
-    std::vector<b2Fixture*> found;
-    bool ReportFixture(b2Fixture* fixture) override {
-      found.push_back(fixture);
-      return true;
-    }
-  } candidates;
-  std::vector<ContactPair<Collider2D>> trigger_pairs;
-  std::vector<ContactPair<Collider2D>> collision_pairs;
+  Candidates& candidates = s.candidates;
+  std::vector<ContactPair<Collider2D>>& trigger_pairs = s.trigger_pairs;
+  std::vector<ContactPair<Collider2D>>& collision_pairs = s.collision_pairs;
+  trigger_pairs.clear();
+  collision_pairs.clear();
   for (auto& owned : s.colliders) {
     Collider2DBinding& a = *owned;
     if (!a.fixture || !a.collider->taking_part()) continue;
@@ -432,8 +428,8 @@ void PhysicsWorld2D::fixed_step(float dt) {
           .emplace_back(a.collider, a.serial, a.trigger, b->collider, b->serial, b->trigger);
     }
   }
-  const PairChanges<Collider2D> trig = s.triggers.update(std::move(trigger_pairs));
-  const PairChanges<Collider2D> coll = s.collisions.update(std::move(collision_pairs));
+  const PairChanges<Collider2D>& trig = s.triggers.update(trigger_pairs);
+  const PairChanges<Collider2D>& coll = s.collisions.update(collision_pairs);
   deliver_pairs(trig.left, kHookTrigger2D, "on_trigger_exit_2d", &Component::on_trigger_exit_2d);
   deliver_pairs(trig.entered, kHookTrigger2D, "on_trigger_enter_2d",
                 &Component::on_trigger_enter_2d);

@@ -19,4 +19,9 @@ GALLOWS_REGISTER(CapsuleCollider) {
       .property("direction", &CapsuleCollider::direction, &CapsuleCollider::set_direction);
 }
 
+// Its triangles come from code (the mesh cut); scenes place it with no fields of its own.
+GALLOWS_REGISTER(MeshCollider) {
+  type.base("Collider");
+}
+
 }  // namespace gallows

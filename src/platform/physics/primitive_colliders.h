@@ -58,4 +58,22 @@ class CapsuleCollider : public Collider {
   int direction_ = 1;
 };
 
+// A fixed surface of triangles (a mesh made at run time, such as a wall with a hole cut
+// through it). It collides and answers ray casts like the primitives, for scenery that
+// does not move on a body of its own.
+class MeshCollider : public Collider {
+ public:
+  ShapeSpec shape_spec() const override {
+    return {ShapeSpec::Kind::kTriangles, {1, 1, 1}, triangles_};
+  }
+  const std::shared_ptr<const std::vector<Vec3>>& triangles() const { return triangles_; }
+  void set_triangles(std::shared_ptr<const std::vector<Vec3>> corners) {
+    triangles_ = std::move(corners);
+    shape_changed();
+  }
+
+ private:
+  std::shared_ptr<const std::vector<Vec3>> triangles_;
+};
+
 }  // namespace gallows

@@ -36,6 +36,30 @@ CapsuleSize capsule_size(const ShapeSpec& spec, const Vec3& scale) {
   return {radius, std::max(height, 2 * radius), axis};
 }
 
+// A triangle surface that owns its triangles (Bullet's mesh shape only points at them).
+class OwnedTriangleShape : public btBvhTriangleMeshShape {
+ public:
+  explicit OwnedTriangleShape(std::unique_ptr<btTriangleMesh> mesh)
+      : btBvhTriangleMeshShape(mesh.get(), true), mesh_(std::move(mesh)) {}
+
+ private:
+  std::unique_ptr<btTriangleMesh> mesh_;
+};
+
+std::unique_ptr<btCollisionShape> triangle_shape(const ShapeSpec& spec, const Vec3& scale) {
+  auto mesh = std::make_unique<btTriangleMesh>();
+  if (spec.triangles) {
+    const std::vector<Vec3>& corners = *spec.triangles;
+    for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+      mesh->addTriangle(to_bt(corners[i] * scale), to_bt(corners[i + 1] * scale),
+                        to_bt(corners[i + 2] * scale));
+    }
+  }
+  // Bullet cannot build a tree of nothing: an empty surface is a speck.
+  if (mesh->getNumTriangles() == 0) return std::make_unique<btSphereShape>(kSmallest);
+  return std::make_unique<OwnedTriangleShape>(std::move(mesh));
+}
+
 }  // namespace
 
 std::unique_ptr<btCollisionShape> build_shape(const ShapeSpec& spec, const Vec3& scale) {
@@ -57,6 +81,8 @@ std::unique_ptr<btCollisionShape> build_shape(const ShapeSpec& spec, const Vec3&
       if (size.axis == 2) return std::make_unique<btCapsuleShapeZ>(size.radius, cylinder);
       return std::make_unique<btCapsuleShape>(size.radius, cylinder);
     }
+    case ShapeSpec::Kind::kTriangles:
+      return triangle_shape(spec, scale);
   }
   return std::make_unique<btSphereShape>(kSmallest);
 }
@@ -78,6 +104,8 @@ float shape_volume(const ShapeSpec& spec, const Vec3& scale) {
       const float r = size.radius;
       return pi * r * r * (size.height - 2 * r) + 4.0f / 3.0f * pi * r * r * r;
     }
+    case ShapeSpec::Kind::kTriangles:
+      return 0;  // a surface, not a solid: it carries no share of a body's mass
   }
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "platform/core/math.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/contact_tracker.h"
+#include "platform/physics/pair_dispatch.h"
 #include "platform/physics/pair_rules.h"
 
 namespace gallows {
@@ -46,6 +47,9 @@ struct ColliderBinding {
   Motion motion = Motion::kStatic;
   GameObject* root = nullptr;
   uint64_t seen_pose = 0;
+  // The narrow phase this collider was last placed, added or reshaped for (see
+  // PairDispatcher): pairs of colliders placed before the coming one are left as they are.
+  uint64_t changed_step = 0;
   bool stepped = false;  // has been through a step; moves after that make it kinematic
   std::unique_ptr<btCollisionShape> shape;
   // Standalone: its own collision object. Body child: the body's shape, or one part of it.
@@ -97,7 +101,7 @@ class PairFilter : public btOverlapFilterCallback {
 struct WorldState {
   WorldState();
   btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher{&configuration};
+  PairDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
@@ -106,10 +110,19 @@ struct WorldState {
   std::vector<std::unique_ptr<BodyBinding>> bodies;
   ContactTracker<Collider> triggers;
   ContactTracker<Collider> collisions;
+  // The pairs touching after a step, kept from step to step for their storage.
+  std::vector<ContactPair<Collider>> trigger_pairs;
+  std::vector<ContactPair<Collider>> collision_pairs;
   uint64_t next_serial = 1;
   bool roots_stale = false;  // a body went away without a chance to update the roots
   float step = 0.02f;        // the length of the last step, for drag and mover velocities
 };
+
+// Records that the collider's collision object was placed, added or rebuilt: its pairs
+// are measured again at the coming narrow phase.
+inline void mark_placed(WorldState& s, ColliderBinding& b) {
+  b.changed_step = s.dispatcher.step();
+}
 
 // Who stands behind a collision object, and which collider of it a contact point names.
 Participant participant_of(const btCollisionObject* object);

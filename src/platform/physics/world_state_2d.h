@@ -71,6 +71,15 @@ class ContactFilter2D : public b2ContactFilter {
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 };
 
+// The fixtures whose boxes meet a collider's box, gathered per collider after a step.
+struct Candidates : b2QueryCallback {
+  std::vector<b2Fixture*> found;
+  bool ReportFixture(b2Fixture* fixture) override {
+    found.push_back(fixture);
+    return true;
+  }
+};
+
 struct WorldState2D {
   WorldState2D();
   b2World world{b2Vec2(0, -9.81f)};
@@ -79,6 +88,10 @@ struct WorldState2D {
   std::vector<std::unique_ptr<Body2DBinding>> bodies;
   ContactTracker<Collider2D> triggers;
   ContactTracker<Collider2D> collisions;
+  // Kept from step to step for their storage.
+  Candidates candidates;
+  std::vector<ContactPair<Collider2D>> trigger_pairs;
+  std::vector<ContactPair<Collider2D>> collision_pairs;
   uint64_t next_serial = 1;
   bool roots_stale = false;
 };

@@ -7,6 +7,7 @@
 #include "platform/core/component.h"
 #include "platform/data/assets.h"
 #include "platform/render/material.h"
+#include "platform/render/runtime_mesh.h"
 
 namespace gallows {
 
@@ -48,10 +49,11 @@ struct EnumNames<PrimitiveMesh> {
                                                      "Cylinder", "Plane",  "Quad"};
 };
 
-// A primitive mesh drawn with a material.
+// A primitive mesh drawn with a material, or a mesh made at run time in its place.
 class MeshRenderer : public Renderer {
  public:
   PrimitiveMesh mesh = PrimitiveMesh::kBox;
+  std::shared_ptr<const RuntimeMesh> runtime_mesh;  // drawn instead of `mesh` when set
   // Set by the front end while a static batch draws this mesh for it.
   bool in_static_batch = false;
 };

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <limits>
+#include <string>
 
 #include <sqlite3.h>
 
@@ -11,15 +12,15 @@
 namespace gallows {
 namespace {
 
+// What SQLite itself calls damage. Every other failure (I/O errors, a full disk, read-only
+// files, no room for the WAL index, a busy file) says nothing about the file's contents.
 bool is_damage(int rc) {
   switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_FULL:
-    case SQLITE_NOMEM:
-      return false;
-    default:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
       return true;
+    default:
+      return false;
   }
 }
 
@@ -46,7 +47,9 @@ constexpr ColumnShape kColumns[] = {{"key", "TEXT", true}, {"value", "INTEGER", 
 }  // namespace
 
 DatabaseFault fault_from(sqlite3* db, int rc, const std::string& what) {
-  return {what + ": " + sqlite3_errmsg(db), is_damage(rc)};
+  const int primary = rc & 0xff;
+  return {what + ": " + sqlite3_errmsg(db), is_damage(rc),
+          primary == SQLITE_BUSY || primary == SQLITE_LOCKED};
 }
 
 std::optional<DatabaseFault> check_integrity(sqlite3* db) {
@@ -56,12 +59,14 @@ std::optional<DatabaseFault> check_integrity(sqlite3* db) {
   return std::nullopt;
 }
 
-std::optional<DatabaseFault> ensure_schema(sqlite3* db) {
+std::optional<DatabaseFault> ensure_schema(sqlite3* db, bool may_create, bool& empty) {
   std::string objects;
   if (auto fault = single_text(db, "SELECT count(*) FROM sqlite_schema", "schema", objects)) {
     return fault;
   }
-  if (objects == "0") {
+  empty = objects == "0";
+  if (empty) {
+    if (!may_create) return std::nullopt;
     int rc = sqlite3_exec(db,
                           "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, "
                           "value INTEGER NOT NULL) STRICT, WITHOUT ROWID",
@@ -98,8 +103,26 @@ std::optional<DatabaseFault> configure_durability(sqlite3* db) {
     log::warn("settings store {} cannot use WAL mode and keeps the {} journal",
               sqlite3_db_filename(db, "main"), mode);
   }
-  int rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+  // In WAL mode NORMAL writes without an fsync and stays safe against a killed process;
+  // the rollback journal needs FULL for the same.
+  const char* sync_mode = mode == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
+  int rc = sqlite3_exec(db, sync_mode, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fault_from(db, rc, "synchronous mode");
+  return std::nullopt;
+}
+
+std::optional<DatabaseFault> checkpoint(sqlite3* db) {
+  int wal_frames = 0;
+  int copied_frames = 0;
+  // Passive: another copy of the game reading the store is never waited for.
+  int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &wal_frames,
+                                     &copied_frames);
+  if (rc != SQLITE_OK) return fault_from(db, rc, "checkpoint");
+  if (copied_frames < wal_frames) {
+    return DatabaseFault{"checkpoint: another connection holds " +
+                             std::to_string(wal_frames - copied_frames) + " frames back",
+                         false};
+  }
   return std::nullopt;
 }
 

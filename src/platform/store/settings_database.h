@@ -11,8 +11,14 @@ namespace gallows {
 // Why a database file cannot serve as the settings store.
 struct DatabaseFault {
   std::string reason;
-  // Damage is moved aside; a busy, locked or full database is healthy and stays where it is.
+  // Only damage is moved aside: a file SQLite finds corrupt or not a database, or one laid
+  // out by something else. A fault of the surroundings (a full disk, a read-only file
+  // system or folder, a busy or locked file, a directory where a journal belongs) leaves a
+  // healthy file where it is.
   bool damaged = true;
+  // Another connection holds the file: what it holds may be half written, so it is not
+  // read behind that connection's back either.
+  bool busy = false;
 };
 
 // The SQL the store runs for every write; keys and values are bound parameters.
@@ -29,9 +35,15 @@ DatabaseFault fault_from(sqlite3* db, int rc, const std::string& what);
 // that is not ours goes aside as it was found.
 std::optional<DatabaseFault> check_integrity(sqlite3* db);
 // Creates the table in an empty database; refuses a database laid out by something else.
-std::optional<DatabaseFault> ensure_schema(sqlite3* db);
+// Opened read-only (`may_create` false) an empty database is no fault: `empty` says so.
+std::optional<DatabaseFault> ensure_schema(sqlite3* db, bool may_create, bool& empty);
 std::optional<DatabaseFault> load_settings(sqlite3* db, std::map<std::string, int>& out);
-// WAL with full sync: a write that has returned survives a kill or a power cut.
+// WAL with synchronous=NORMAL: a write that has returned survives a killed process; it
+// reaches the disk itself at the next checkpoint (see SettingsStore::sync). Without WAL
+// the rollback journal syncs every write.
 std::optional<DatabaseFault> configure_durability(sqlite3* db);
+// Copies the WAL into the database file and syncs both, so that everything written so far
+// survives a power cut. Returns why it could not, or nothing.
+std::optional<DatabaseFault> checkpoint(sqlite3* db);
 
 }  // namespace gallows

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/engine.h"
 #include "platform/core/transform.h"
 #include "platform/data/type_builder.h"
+#include "platform/ui/ui_system.h"
 
 namespace gallows {
 
@@ -29,6 +31,18 @@ LayoutFrame Canvas::cover_screen(Vec2 screen) {
   const Vec3 unit{scale, scale, scale};
   if (t.local_scale() != unit) t.set_local_scale(unit);
   return {screen / scale, {0.5f, 0.5f}};
+}
+
+Canvas::~Canvas() {
+  if (ui_) ui_->remove_canvas(*this);
+}
+
+void Canvas::on_enable() {
+  if (UiSystem* ui = game_object().engine().subsystem<UiSystem>()) ui->add_canvas(*this);
+}
+
+void Canvas::on_disable() {
+  if (ui_) ui_->remove_canvas(*this);
 }
 
 GALLOWS_REGISTER(Canvas) {

@@ -9,6 +9,8 @@
 
 namespace gallows {
 
+class UiSystem;
+
 template <class E>
 struct EnumNames;
 
@@ -28,6 +30,7 @@ struct EnumNames<CanvasScaleMode> {
 // world position of any element below it is its pivot in screen pixels.
 class Canvas : public Component {
  public:
+  ~Canvas() override;
   CanvasScaleMode scale_mode = CanvasScaleMode::kScaleWithScreenSize;
   Vec2 reference_resolution{1920, 1080};
   float match_width_or_height = 0;
@@ -38,6 +41,14 @@ class Canvas : public Component {
   float scale_for(Vec2 screen) const;
   // Places the canvas over a screen of that size; the frame its children are laid out in.
   LayoutFrame cover_screen(Vec2 screen);
+
+  // The UI system lays out and draws the canvases enabled on active objects.
+  void on_enable() override;
+  void on_disable() override;
+
+ private:
+  friend class UiSystem;
+  UiSystem* ui_ = nullptr;  // the system it is registered with
 };
 
 }  // namespace gallows

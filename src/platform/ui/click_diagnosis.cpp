@@ -1,5 +1,7 @@
 #include "platform/ui/click_diagnosis.h"
 
+#include <cstdio>
+
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -13,6 +15,12 @@ namespace {
 
 std::string path_of(const Component& component) {
   return component.game_object().path();
+}
+
+std::string point_text(Vec2 point) {
+  char text[64];
+  std::snprintf(text, sizeof(text), "(%g, %g)", point.x, point.y);
+  return text;
 }
 
 }  // namespace
@@ -49,6 +57,29 @@ std::optional<std::string> why_clicks_miss(const GameObject& element) {
              "' is not interactable";
   }
   return std::nullopt;
+}
+
+ClickOutcome describe_click(const EventSystem::Release* release, Vec2 point) {
+  ClickOutcome outcome;
+  const GameObject* landed = release ? release->pressed_on.get() : nullptr;
+  if (!landed) {
+    outcome.text = "nothing at " + point_text(point) + " takes pointer input";
+    return outcome;
+  }
+  // The receiver may have destroyed itself in its handler; it still ran.
+  if (release->press_receiver.was_set()) {
+    outcome.handler_ran = true;
+    outcome.receiver = release->press_receiver.get();
+    outcome.clicked = release->clicked;
+    const std::string who = outcome.receiver ? "'" + path_of(*outcome.receiver) + "'"
+                                             : "a handler on '" + landed->path() + "'";
+    outcome.text = (outcome.clicked ? "clicked " : "pressed ") + who;
+    return outcome;
+  }
+  outcome.text = "the pointer at " + point_text(point) +
+                 (release->over_ui ? " landed on '" : " reached the scene object '") +
+                 landed->path() + "', which takes no clicks";
+  return outcome;
 }
 
 }  // namespace gallows

@@ -47,7 +47,7 @@ template <class H, class Call>
 void EventSystem::deliver(const Ref<Component>& receiver, const char* hook, Call&& call) {
   Component* component = receiver.get();
   if (!component || !component->is_active_and_enabled()) return;
-  H* handler = dynamic_cast<H*>(component);
+  H* handler = component_cast<H>(component);
   if (!handler) return;
   engine_.guarded(*component, hook, [&] { call(*handler); });
 }
@@ -96,9 +96,14 @@ void EventSystem::send_release(Pointer& pointer, const PointerEvent& event) {
   GameObject* object = pointer.press_object.get();
   pointer.press_object = nullptr;
   if (!object) return;
-  for (PointerUpHandler* handler : object->get_components<PointerUpHandler>()) {
-    deliver<PointerUpHandler>(dynamic_cast<Component*>(handler), "on_release",
-                              [&](auto& h) { h.on_release(event); });
+  // The receivers as they stand now: handlers may add or remove components meanwhile.
+  std::vector<Component*> receivers;
+  for (const auto& c : object->components()) {
+    if (!c->being_destroyed() && component_cast<PointerUpHandler>(c.get()))
+      receivers.push_back(c.get());
+  }
+  for (Component* receiver : receivers) {
+    deliver<PointerUpHandler>(receiver, "on_release", [&](auto& h) { h.on_release(event); });
   }
 }
 

@@ -68,7 +68,7 @@ std::pair<Component*, H*> find_handler(const GameObject* object) {
   for (Transform* t = object ? &object->transform() : nullptr; t; t = t->parent()) {
     for (const auto& c : t->game_object().components()) {
       if (!c->is_active_and_enabled()) continue;
-      if (auto* handler = dynamic_cast<H*>(c.get())) return {c.get(), handler};
+      if (auto* handler = component_cast<H>(c.get())) return {c.get(), handler};
     }
   }
   return {nullptr, nullptr};

@@ -35,6 +35,8 @@ void RectTransform::absorb_transform_moves() {
 }
 
 void RectTransform::relayout() {
+  // The children's rectangles follow this one: the next layout takes them in.
+  transform().mark_changed();
   sync_layout_path(game_object());
 }
 

@@ -10,19 +10,13 @@
 namespace gallows {
 namespace {
 
-// The object and its ancestors, root first.
-std::vector<GameObject*> path_to(const GameObject& object) {
-  std::vector<GameObject*> path;
-  for (Transform* t = &object.transform(); t; t = t->parent()) path.push_back(&t->game_object());
-  std::reverse(path.begin(), path.end());
-  return path;
-}
-
-// Index of the outermost canvas in a root-first path, or -1.
-int outermost_canvas(const std::vector<GameObject*>& path) {
-  for (size_t i = 0; i < path.size(); ++i)
-    if (path[i]->get_component<Canvas>()) return static_cast<int>(i);
-  return -1;
+// The object of the outermost canvas at or above the object, or nullptr.
+GameObject* outermost_canvas_object(const GameObject& object) {
+  GameObject* outermost = nullptr;
+  for (Transform* t = &object.transform(); t; t = t->parent()) {
+    if (t->game_object().get_component<Canvas>()) outermost = &t->game_object();
+  }
+  return outermost;
 }
 
 LayoutFrame frame_under(const GameObject& object, const LayoutFrame& parent) {
@@ -36,12 +30,40 @@ LayoutFrame canvas_frame(const Canvas& canvas, Vec2 screen) {
   return {screen / canvas.scale_for(screen), {0.5f, 0.5f}};
 }
 
+// Lays out the elements from just below `root` down to `t`, parents first; the frame
+// `t` gives its children.
+LayoutFrame sync_down_to(Transform& t, const Transform& root, const LayoutFrame& root_frame) {
+  if (&t == &root) return root_frame;
+  const LayoutFrame parent = sync_down_to(*t.parent(), root, root_frame);
+  RectTransform* rect = t.game_object().get_component<RectTransform>();
+  return rect ? rect->sync(parent) : parent;
+}
+
+// The frame `t` gives its children, from the transforms as they stand.
+LayoutFrame frame_down_to(const Transform& t, const Transform& root,
+                          const LayoutFrame& root_frame) {
+  if (&t == &root) return root_frame;
+  return frame_under(t.game_object(), frame_down_to(*t.parent(), root, root_frame));
+}
+
 void walk(GameObject& object, const LayoutFrame& parent,
           const std::function<bool(GameObject&, const LayoutFrame&)>& visit) {
   RectTransform* rect = object.get_component<RectTransform>();
   const LayoutFrame own = rect ? rect->sync(parent) : parent;
   if (!visit(object, own)) return;
   for (Transform* child : object.transform().children()) walk(child->game_object(), own, visit);
+}
+
+// The layout proper: every element below, parents first, each change flag cleared once
+// its whole subtree is laid out (so a flag below never outlives its ancestors' flags).
+void lay_out_below(Transform& t, const LayoutFrame& own) {
+  const std::vector<Transform*>& children = t.children();
+  for (size_t i = 0; i < children.size(); ++i) {
+    Transform& child = *children[i];
+    RectTransform* rect = child.game_object().get_component<RectTransform>();
+    lay_out_below(child, rect ? rect->sync(own) : own);
+  }
+  t.clear_changed();
 }
 
 }  // namespace
@@ -52,9 +74,8 @@ Vec2 screen_size_of(const Engine& engine) {
 }
 
 Canvas* root_canvas_of(const GameObject& object) {
-  const std::vector<GameObject*> path = path_to(object);
-  const int index = outermost_canvas(path);
-  return index < 0 ? nullptr : path[static_cast<size_t>(index)]->get_component<Canvas>();
+  GameObject* root = outermost_canvas_object(object);
+  return root ? root->get_component<Canvas>() : nullptr;
 }
 
 float ui_scale_of(const GameObject& object) {
@@ -63,26 +84,20 @@ float ui_scale_of(const GameObject& object) {
 }
 
 bool sync_layout_path(GameObject& object) {
-  const std::vector<GameObject*> path = path_to(object);
-  const int index = outermost_canvas(path);
-  if (index < 0) return false;
-  GameObject& root = *path[static_cast<size_t>(index)];
-  LayoutFrame frame = root.get_component<Canvas>()->cover_screen(screen_size_of(root.engine()));
-  for (size_t i = static_cast<size_t>(index) + 1; i < path.size(); ++i) {
-    if (RectTransform* rect = path[i]->get_component<RectTransform>()) frame = rect->sync(frame);
-  }
+  GameObject* root = outermost_canvas_object(object);
+  if (!root) return false;
+  const LayoutFrame frame =
+      root->get_component<Canvas>()->cover_screen(screen_size_of(root->engine()));
+  sync_down_to(object.transform(), root->transform(), frame);
   return true;
 }
 
 std::optional<LayoutFrame> layout_frame_of(const GameObject& object) {
-  const std::vector<GameObject*> path = path_to(object);
-  const int index = outermost_canvas(path);
-  if (index < 0) return std::nullopt;
-  const GameObject& root = *path[static_cast<size_t>(index)];
-  LayoutFrame frame = canvas_frame(*root.get_component<Canvas>(), screen_size_of(root.engine()));
-  for (size_t i = static_cast<size_t>(index) + 1; i < path.size(); ++i)
-    frame = frame_under(*path[i], frame);
-  return frame;
+  const GameObject* root = outermost_canvas_object(object);
+  if (!root) return std::nullopt;
+  const LayoutFrame frame =
+      canvas_frame(*root->get_component<Canvas>(), screen_size_of(root->engine()));
+  return frame_down_to(object.transform(), root->transform(), frame);
 }
 
 std::optional<LayoutFrame> layout_frame_of_parent(const GameObject& object) {
@@ -109,11 +124,10 @@ ScreenRect screen_rect_of(const Transform& transform, const LayoutFrame& own) {
 
 std::vector<Canvas*> root_canvases_in_draw_order(Engine& engine) {
   std::vector<Canvas*> roots;
-  engine.for_each_object([&](GameObject& object) {
-    if (object.being_destroyed()) return;
-    Canvas* canvas = object.get_component<Canvas>();
-    if (canvas && root_canvas_of(object) == canvas) roots.push_back(canvas);
-  });
+  UiSystem* ui = engine.subsystem<UiSystem>();
+  if (!ui) return roots;
+  for (Canvas* canvas : ui->root_canvases())
+    if (!canvas->game_object().being_destroyed()) roots.push_back(canvas);
   std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
     return a->sorting_order < b->sorting_order;
   });
@@ -128,10 +142,12 @@ void walk_canvas(Canvas& canvas, Vec2 screen,
   for (Transform* child : root.transform().children()) walk(child->game_object(), own, visit);
 }
 
+void lay_out_root_canvas(Canvas& canvas, Vec2 screen) {
+  lay_out_below(canvas.transform(), canvas.cover_screen(screen));
+}
+
 void lay_out_canvases(Engine& engine) {
-  const Vec2 screen = screen_size_of(engine);
-  for (Canvas* canvas : root_canvases_in_draw_order(engine))
-    walk_canvas(*canvas, screen, [](GameObject&, const LayoutFrame&) { return true; });
+  if (UiSystem* ui = engine.subsystem<UiSystem>()) ui->lay_out();
 }
 
 }  // namespace gallows

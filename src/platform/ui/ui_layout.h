@@ -15,11 +15,11 @@ class GameObject;
 class Transform;
 
 // Layout of the canvases: every element's rectangle follows from its parent's, from the
-// root canvas (which covers the screen) down. Layout runs for every canvas before the UI
-// events of a frame and again before drawing; reading an element's screen rectangle lays
-// out the path to it at once. Objects without a RectTransform under a canvas fill their
-// parent's rectangle; nested canvases lay out like any other element (only the outermost
-// one is scaled and sorted).
+// root canvas (which covers the screen) down. Layout runs for every changed canvas after
+// the late step, and along the way when pointer events and drawing walk a canvas; reading an
+// element's screen rectangle lays out the path to it at once. Objects without a RectTransform under
+// a canvas fill their parent's rectangle; nested canvases lay out like any other element (only the
+// outermost one is scaled and sorted).
 
 // The screen size in pixels of the engine the object belongs to.
 Vec2 screen_size_of(const Engine& engine);
@@ -38,12 +38,16 @@ std::optional<LayoutFrame> layout_frame_of_parent(const GameObject& object);
 // The screen rectangle of an element whose own frame (size and pivot) is known.
 ScreenRect screen_rect_of(const Transform& transform, const LayoutFrame& own);
 
-// Root canvases in draw order: ascending sorting order, ties in hierarchy order.
+// Root canvases in draw order: ascending sorting order, ties in hierarchy order. The
+// roots are the outermost canvases above the canvases enabled on active objects.
 std::vector<Canvas*> root_canvases_in_draw_order(Engine& engine);
 // Lays out a root canvas and visits its objects parents first, in hierarchy order, each
 // with its own frame. A visit returning false skips the object's children.
 void walk_canvas(Canvas& canvas, Vec2 screen,
                  const std::function<bool(GameObject&, const LayoutFrame&)>& visit);
+// Lays out one root canvas and everything below it.
+void lay_out_root_canvas(Canvas& canvas, Vec2 screen);
+// Lays out the root canvases that changed since their last layout (see UiSystem).
 void lay_out_canvases(Engine& engine);
 
 }  // namespace gallows

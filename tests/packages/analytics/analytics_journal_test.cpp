@@ -1,3 +1,7 @@
+#include <time.h>
+
+#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -42,6 +46,32 @@ TEST_F(Journal, ASecondLaunchAppendsToTheFirstLaunchsEvents) {
   const auto lines = journal_lines();
   ASSERT_EQ(lines.size(), 2u);
   for (const auto& line : lines) EXPECT_EQ(Value::parse(line)["name"], "game_start");
+}
+
+TEST_F(Journal, EachLaunchStartsWithALineOfItsLaunchTime) {
+  const auto before = std::chrono::system_clock::now() - std::chrono::seconds(1);
+  engine_analytics::game_start();
+  event_analytics::log_event("second event");
+  relaunch();
+  engine_analytics::game_start();
+  const auto lines = all_journal_lines();
+  ASSERT_EQ(lines.size(), 5u);
+  for (size_t launch : {0u, 3u}) {
+    SCOPED_TRACE(lines[launch]);
+    const Value line = Value::parse(lines[launch]);
+    ASSERT_EQ(line.size(), 1u);
+    const std::string stamp = line.at("launch").get<std::string>();
+    // 2026-12-24T21:05:09.125Z, in UTC, no earlier than this test began.
+    std::tm utc{};
+    ASSERT_NE(strptime(stamp.c_str(), "%Y-%m-%dT%H:%M:%S", &utc), nullptr);
+    EXPECT_EQ(stamp.size(), 24u);
+    EXPECT_EQ(stamp.back(), 'Z');
+    EXPECT_GE(std::chrono::system_clock::from_time_t(timegm(&utc)),
+              std::chrono::floor<std::chrono::seconds>(before));
+  }
+  EXPECT_EQ(Value::parse(lines[1])["name"], "game_start");
+  EXPECT_EQ(Value::parse(lines[2])["name"], "second event");
+  EXPECT_EQ(Value::parse(lines[4])["name"], "game_start");
 }
 
 TEST_F(Journal, ALineCutShortByACrashDoesNotSwallowTheNextEvent) {

@@ -51,10 +51,18 @@ class DataDirTest : public ::testing::Test {
   }
   fs::path journal() const { return dir_ / analytics::AnalyticsRecorder::kFileName; }
 
-  std::vector<std::string> journal_lines() const {
+  // Every line of the journal, each launch's {"launch": ...} line included.
+  std::vector<std::string> all_journal_lines() const {
     std::vector<std::string> lines;
     std::ifstream in(journal());
     for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+  // The event lines of the journal, without the launch lines.
+  std::vector<std::string> journal_lines() const {
+    std::vector<std::string> lines;
+    for (std::string& line : all_journal_lines())
+      if (line.rfind("{\"launch\":", 0) != 0) lines.push_back(std::move(line));
     return lines;
   }
   // The names of the events taken from the recorder since the last call.

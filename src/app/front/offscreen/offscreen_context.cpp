@@ -3,17 +3,16 @@
 // The core-profile declarations come first; Mesa's header then adds only what it lacks.
 #include "app/front/gl/gl_api.h"
 
-#include <GL/osmesa.h>
-
 #include <cstring>
 
+#include "app/front/offscreen/osmesa_library.h"
 #include "platform/core/log.h"
 
 namespace gallows::front {
 namespace {
 
 void* osmesa_proc(const char* name) {
-  return reinterpret_cast<void*>(OSMesaGetProcAddress(name));
+  return reinterpret_cast<void*>(osmesa_library()->get_proc_address(name));
 }
 
 }  // namespace
@@ -32,8 +31,10 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(int width, int height
                             OSMESA_CONTEXT_MINOR_VERSION,
                             3,
                             0};
+  const OsMesaLibrary* mesa = osmesa_library();
+  if (!mesa) return nullptr;
   std::unique_ptr<OffscreenContext> context(new OffscreenContext());
-  context->context_ = OSMesaCreateContextAttribs(attributes, nullptr);
+  context->context_ = mesa->create_context_attribs(attributes, nullptr);
   if (!context->context_) {
     log::error("Mesa's offscreen renderer gives no OpenGL 3.3 core context");
     return nullptr;
@@ -44,7 +45,7 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(int width, int height
 }
 
 OffscreenContext::~OffscreenContext() {
-  if (context_) OSMesaDestroyContext(static_cast<OSMesaContext>(context_));
+  if (context_) osmesa_library()->destroy_context(static_cast<OSMesaContext>(context_));
 }
 
 bool OffscreenContext::resize(int width, int height) {
@@ -59,8 +60,8 @@ bool OffscreenContext::resize(int width, int height) {
 }
 
 bool OffscreenContext::make_current() {
-  if (!OSMesaMakeCurrent(static_cast<OSMesaContext>(context_), buffer_.data(), GL_UNSIGNED_BYTE,
-                         width_, height_)) {
+  if (!osmesa_library()->make_current(static_cast<OSMesaContext>(context_), buffer_.data(),
+                                      GL_UNSIGNED_BYTE, width_, height_)) {
     log::error("Mesa's offscreen renderer cannot draw a {}x{} frame", width_, height_);
     return false;
   }

@@ -7,6 +7,7 @@
 #include "app/front/offscreen/offscreen_renderer.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/data/json_text.h"
 #include "platform/ui/ui_layout.h"
 
 namespace gallows::front {
@@ -23,7 +24,7 @@ void screenshot_step(ScenarioContext& context, const Value& step) {
   check_step_keys(step, {"screenshot"});
   const Value& file = step["screenshot"];
   if (!file.is_string() || file.get<std::string>().empty())
-    throw ScenarioError("\"screenshot\" takes the PNG file to write, got " + file.dump());
+    throw ScenarioError("\"screenshot\" takes the PNG file to write, got " + json_excerpt(file));
   if (!take_screenshot(context.engine(), file.get<std::string>()))
     throw ScenarioError("the screenshot " + file.get<std::string>() + " could not be made");
 }
@@ -61,11 +62,11 @@ int run_screenshot(const FrontOptions& options) {
                          ? read_scenario_file(options.scenario)
                          : Value{{"steps", Value::array({Value{{"frames", kSettleFrames}}})}};
     if (!scenario.is_object())
-      throw ScenarioError("a scenario is an object with \"steps\", got " + scenario.dump());
+      throw ScenarioError("a scenario is an object with \"steps\", got " + json_excerpt(scenario));
     Value& steps = scenario["steps"];
     if (steps.is_null()) steps = Value::array();
     if (!steps.is_array())
-      throw ScenarioError("\"steps\": takes a list of steps, got " + steps.dump());
+      throw ScenarioError("\"steps\": takes a list of steps, got " + json_excerpt(steps));
     steps.push_back(Value{{"screenshot", options.screenshot.string()}});
     run_scenario(scenario, run);
     return 0;

@@ -26,6 +26,25 @@ GpuResources::GpuResources() {
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
+const StaticMesh& GpuResources::mesh_of(const MeshRenderer& renderer) const {
+  const RuntimeMesh* made = renderer.runtime_mesh.get();
+  if (!made) return mesh(renderer.mesh);
+  std::unique_ptr<StaticMesh>& uploaded = runtime_meshes[made->id];
+  if (!uploaded) {
+    std::vector<MeshVertex> vertices(made->positions.size());
+    std::vector<uint32_t> indices(made->positions.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+      const Vec3& p = made->positions[i];
+      const Vec3& n = made->normals[i];
+      vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}};
+      indices[i] = static_cast<uint32_t>(i);
+    }
+    uploaded = std::make_unique<StaticMesh>();
+    uploaded->upload(vertices, indices);
+  }
+  return *uploaded;
+}
+
 GpuResources::~GpuResources() {
   if (white_texture != 0 && gl::loaded()) gl::DeleteTextures(1, &white_texture);
 }

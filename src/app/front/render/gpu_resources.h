@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 
 #include "app/front/gl/shader_program.h"
@@ -26,6 +27,8 @@ struct GpuResources {
   GpuResources& operator=(const GpuResources&) = delete;
 
   const StaticMesh& mesh(PrimitiveMesh kind) const { return meshes[static_cast<size_t>(kind)]; }
+  // The renderer's run-time mesh if it has one (uploaded on first use), else its primitive.
+  const StaticMesh& mesh_of(const MeshRenderer& renderer) const;
   int triangles(PrimitiveMesh kind) const { return triangle_counts[static_cast<size_t>(kind)]; }
 
   ShaderProgram lit;
@@ -36,6 +39,8 @@ struct GpuResources {
   std::array<int, kPrimitiveCount> triangle_counts{};
   FlatStream stream;
   GLuint white_texture = 0;
+  // Run-time meshes by id; they are few (one per mesh cut) and live as long as the context.
+  mutable std::map<uint64_t, std::unique_ptr<StaticMesh>> runtime_meshes;
 };
 
 }  // namespace gallows::front

@@ -95,6 +95,8 @@ void StaticBatches::merge(Batch& batch, const StaticBatch& owner) {
   std::map<LookKey, Building> building;
   for (MeshRenderer* r : renderers) {
     if (std::find(moving.begin(), moving.end(), r) != moving.end()) continue;
+    // A run-time mesh (a wall after a cut) has its own vertices, not its primitive's.
+    if (r->runtime_mesh) continue;
     const MaterialLook look = look_of(r->material());
     Building& b = building[{look, r->game_object().layer()}];
     const Mat4 model = r->transform().local_to_world();

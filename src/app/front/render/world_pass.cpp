@@ -7,6 +7,7 @@
 
 #include "app/front/render/material_look.h"
 #include "app/front/render/shader_sources.h"
+#include "app/front/render/view_cone_pass.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
@@ -176,7 +177,7 @@ void draw_mesh(const GpuResources& gpu, const MeshItem& item, WorldStats& stats)
   gl::UniformMatrix4fv(u.model, 1, GL_FALSE, &model[0][0]);
   gl::UniformMatrix3fv(u.normal_matrix, 1, GL_FALSE, &normal_matrix[0][0]);
   set_look(u, item.look);
-  gpu.mesh(item.renderer->mesh).draw();
+  gpu.mesh_of(*item.renderer).draw();
   ++stats.draw_calls;
   stats.triangles += gpu.triangles(item.renderer->mesh);
 }
@@ -479,6 +480,7 @@ WorldStats WorldPass::draw(Engine& engine, Vec2 screen, GpuResources& gpu, FlatB
     batch.begin(view_projection);
     FlatPainter painter(batch, *camera);
     for (const FlatItem* item : flats_) painter.paint(*item);
+    stats.flat_items += draw_view_cones(batch, *camera);
     batch.flush();
     stats.flat_items += static_cast<int>(flats_.size());
     gl::DepthMask(GL_TRUE);

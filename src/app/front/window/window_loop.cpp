@@ -86,6 +86,7 @@ class Session {
       times_.add(dt * 1000.0, milliseconds(updated - start), milliseconds(drawn - updated));
       pace(start);
     }
+    engine_.prefs().sync();
     log::info("frame times at the end: {}", times_.readout());
     return 0;
   }
@@ -102,7 +103,14 @@ class Session {
         case SDL_WINDOWEVENT:
           if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             resize_screen(engine_, window_->geometry());
-          if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) bridge_.release_all(geometry);
+          if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            bridge_.release_all(geometry);
+            // The player may not come back: what was written survives a power cut.
+            engine_.prefs().sync();
+          }
+          break;
+        case SDL_APP_WILLENTERBACKGROUND:
+          engine_.prefs().sync();
           break;
         case SDL_KEYDOWN:
           if (event.key.keysym.scancode == SDL_SCANCODE_F1 && !event.key.repeat) {

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/data/json_text.h"
+
 namespace gallows::ads {
 namespace {
 
@@ -27,7 +29,8 @@ bool within(double value, double low, double high) {
 
 double number_of(const Value& value, const char* key) {
   if (!value.is_number())
-    throw std::invalid_argument(fmt::format("\"{}\" takes a number, got {}", key, value.dump()));
+    throw std::invalid_argument(
+        fmt::format("\"{}\" takes a number, got {}", key, json_excerpt(value)));
   return value.get<double>();
 }
 
@@ -57,7 +60,7 @@ AdSimulationSettings settings_from_value(const Value& value, AdSimulationSetting
   if (!value.is_object())
     throw std::invalid_argument(
         "takes an object such as {\"fill\": 1.0, \"latency\": 0.5, \"length\": 5.0}, got " +
-        value.dump());
+        json_excerpt(value));
   for (const auto& [key, item] : value.items()) {
     if (key == "fill") {
       base.fill = number_of(item, "fill");
@@ -68,7 +71,7 @@ AdSimulationSettings settings_from_value(const Value& value, AdSimulationSetting
     } else if (key == "reward_after_close") {
       if (!item.is_boolean())
         throw std::invalid_argument("\"reward_after_close\" takes true or false, got " +
-                                    item.dump());
+                                    json_excerpt(item));
       base.reward_after_close = item.get<bool>();
     } else {
       throw std::invalid_argument("unknown key \"" + key +

@@ -13,7 +13,8 @@
 
 namespace gallows::analytics {
 
-AnalyticsFile::AnalyticsFile(std::filesystem::path file) : path_(std::move(file)) {}
+AnalyticsFile::AnalyticsFile(std::filesystem::path file, std::string launch_line)
+    : path_(std::move(file)), launch_line_(std::move(launch_line)) {}
 
 AnalyticsFile::~AnalyticsFile() {
   if (fd_ >= 0) ::close(fd_);
@@ -60,9 +61,15 @@ bool AnalyticsFile::write_all(std::string_view bytes) {
 
 bool AnalyticsFile::append(std::string_view line) {
   if (!open()) return false;
-  std::string whole(line);
+  // The launch line and the first event go down in one write: a crash between them
+  // cannot leave a launch that seems to have sent nothing.
+  std::string whole;
+  if (!launch_line_.empty()) whole = launch_line_ + '\n';
+  whole += line;
   whole += '\n';
-  return write_all(whole);
+  if (!write_all(whole)) return false;
+  launch_line_.clear();
+  return true;
 }
 
 }  // namespace gallows::analytics

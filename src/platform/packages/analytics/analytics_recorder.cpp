@@ -1,6 +1,9 @@
 #include "platform/packages/analytics/analytics_recorder.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 
 #include <nlohmann/json.hpp>
 
@@ -29,11 +32,27 @@ std::string journal_line(const Value& event) {
   return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+// {"launch": "2026-12-24T21:05:09.125Z"}: when this engine started, in UTC to the
+// millisecond, as the first line of the launch in the journal.
+std::string launch_line() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  const auto millis =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof(stamp), "%Y-%m-%dT%H:%M:%S", &utc);
+  char text[64];
+  std::snprintf(text, sizeof(text), "{\"launch\":\"%s.%03dZ\"}", stamp, static_cast<int>(millis));
+  return text;
+}
+
 }  // namespace
 
 AnalyticsRecorder::AnalyticsRecorder(Engine& engine) : engine_(engine) {
   const auto& dir = engine.options().data_dir;
-  if (!dir.empty()) file_ = std::make_unique<AnalyticsFile>(dir / kFileName);
+  if (!dir.empty()) file_ = std::make_unique<AnalyticsFile>(dir / kFileName, launch_line());
 }
 
 AnalyticsRecorder* AnalyticsRecorder::current() {

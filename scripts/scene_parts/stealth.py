@@ -1,0 +1,277 @@
+"""The guards and the security cameras of "GamePlay1": the prefabs `Guard`,
+`SecurityCamera` and `CameraSwitch`, the stealth-kill cutscenes' timelines and shots, and
+day 2's first two missions (4: take the gate guard down from behind; 5: switch the yard
+camera off from its light tower).
+
+Hooks: `prefabs()` and `timelines()` give the files; `day2(base)` fills the day object that
+days.py makes; `install(scene)` gives the level's timeline manager its two cutscenes.
+
+Day 2 lies where the world's layout for day 2 puts it: the gate yard along +Z at x = 0
+(the gate at z = 44), the camera yard at x = 22..40 with the light tower at (36, 28),
+the main entrance at x = 60.
+"""
+
+import pathlib
+
+from scene_parts.registry import registered
+
+ASSETS = pathlib.Path(__file__).resolve().parent.parent.parent / "assets"
+LEVEL = "Level"
+ENEMY_LAYER = 9  # the guards' roots: what the lock-on looks for
+LOCK_ON_DISTANCE = 6
+SWAP_DISTANCE = 2
+SWITCH_OFF_SECONDS = 25
+
+UNARMED_TIMELINE = "NeckBreakUnarmed"
+ARMED_TIMELINE = "NeckBreakArmed"
+UNARMED_LENGTH = 2.5  # as long as the guard's body stays hidden after the kill
+ARMED_LENGTH = 4.5
+
+DAY2_MISSIONS = [  # the lines dictionaries in assets/i18n/ translate
+    "Take down the gate guard from behind.",
+    "Switch off the yard camera from its light tower.",
+    "Open the main entrance by solving the sketch-it lock.",
+]
+
+
+def _obj(name, components=(), children=(), active=True, tag=None, position=None, euler=None,
+         scale=None, layer=None):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if layer is not None:
+        o["layer"] = layer
+    if not active:
+        o["active"] = False
+    transform = {}
+    for key, value in (("position", position), ("eulerAngles", euler), ("scale", scale)):
+        if value is not None:
+            transform[key] = list(value)
+    if transform:
+        o["transform"] = transform
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def _mesh(name, mesh, position, scale, material=None, euler=None, active=True):
+    fields = {"mesh": mesh}
+    if material and (ASSETS / "materials" / f"{material}.json").exists():
+        fields["sharedMaterial"] = material
+    return _obj(name, [{"type": "MeshRenderer", "fields": fields}], position=position,
+                scale=scale, euler=euler, active=active)
+
+
+def _figure(name, controller):
+    """A guard's visible body: the world's articulated guard when it is part of the
+    assets, else a stand-in of primitives with an animator of the same state names."""
+    if (ASSETS / "prefabs" / "FigureGuard.json").exists():
+        return {"prefab": "FigureGuard", "name": name}
+    return _obj(name, [{"type": "Animator", "fields": {"controller": controller}}], [
+        _mesh("Torso", "Capsule", (0, 0.9, 0), (0.5, 0.9, 0.35), "GuardUniform"),
+        _mesh("Head", "Sphere", (0, 1.62, 0), (0.26, 0.26, 0.26), "Skin"),
+        _mesh("Cap", "Cylinder", (0, 1.76, 0.02), (0.28, 0.04, 0.3), "GuardCap"),
+        _mesh("Nose", "Box", (0, 1.62, 0.13), (0.05, 0.05, 0.08), "Skin"),
+    ])
+
+
+# --- prefabs --------------------------------------------------------------------------------
+def guard_prefab():
+    """A guard as the kill logic expects it: the root (kill logic, capsule, on the enemy
+    layer) with the live guard as child 0 (AI, wrapper, its body as child 0, its view cone)
+    and the victim double as child 1. Two cutscene-kill zones behind the live guard, one
+    per kind, are off; a mission switches one on."""
+    zones = [
+        _obj(name, [{"type": "BoxCollider", "fields": {"size": [1.6, 2, 1.4], "isTrigger": True}},
+                    {"type": "TriggerCheck"}],
+             active=False, tag=tag, position=(0, 1, -1.2))
+        for name, tag in (("UnarmedZone", "UnArmedsituation"), ("ArmedZone", "Weaponsituation"))
+    ]
+    live = _obj("LiveGuard", [
+        {"type": "GuardAI", "fields": {
+            "walker": ".", "animator": "LiveGuard/Body", "viewCone": "LiveGuard/ViewCone",
+            "walkSpeed": 1.5, "viewAngle": 100, "viewDistance": 12, "crouchViewDistance": 6,
+            "sightBlockers": -1 & ~(1 << ENEMY_LAYER)}},
+        {"type": "Enemy_controller", "fields": {"NeckBreakVictm": "VictimDouble"}},
+        # Near the guard the lock-on button is offered.
+        {"type": "SphereCollider", "fields": {"radius": 2.5, "center": [0, 0.9, 0],
+                                              "isTrigger": True}},
+    ], [
+        _figure("Body", "GuardStandIn"),
+        _obj("ViewCone", [{"type": "ViewCone", "fields": {"angle": 100, "range": 12}}]),
+    ] + zones)
+    # The double's animator is its figure's (child 0), which carries the victim's states.
+    double = _obj("VictimDouble", [
+        {"type": "Neckbreak_vivtm", "fields": {"orignal": "LiveGuard",
+                                               "Bloodsplash": ["VictimDouble/Blood"]}},
+        {"type": "LineofSight"},
+        {"type": "NeckBreakOffer"},
+    ], [
+        _figure("Figure", "GuardStandIn"),
+        _mesh("Blood", "Sphere", (0, 1.4, 0.1), (0.25, 0.12, 0.25), "ScreenRed", active=False),
+    ], active=False)
+    root = _obj("Guard", [
+        {"type": "NewNeckBreakScript", "fields": {"LockOnMax": LOCK_ON_DISTANCE,
+                                                  "TriggerDistPoint": SWAP_DISTANCE}},
+        {"type": "CapsuleCollider", "fields": {"radius": 0.4, "height": 1.8,
+                                               "center": [0, 0.9, 0]}},
+    ], [live, double], tag="Enemy", layer=ENEMY_LAYER)
+    return root
+
+
+def security_camera_prefab():
+    """A camera on a mast looking along +Z: its view volume in front of it, and the
+    volume's outline drawn on the floor."""
+    depth, width, near = 12, 8, 2
+    return _obj("SecurityCamera", children=[
+        _mesh("Mast", "Cylinder", (0, 2, 0), (0.16, 2, 0.16), "Steel"),
+        _mesh("Head", "Box", (0, 4.1, 0.15), (0.3, 0.3, 0.6), "SteelDark", euler=(25, 0, 0)),
+        _mesh("Lens", "Sphere", (0, 4.0, 0.45), (0.14, 0.14, 0.14), "ScreenRed"),
+        _obj("ViewVolume", [
+            {"type": "BoxCollider", "fields": {"size": [width, 3, depth], "isTrigger": True}},
+            {"type": "Cctv_camera_detection", "fields": {"viewCone": "FloorView"}},
+        ], position=(0, 1.5, near + depth / 2)),
+        _obj("FloorView", [{"type": "ViewCone", "fields": {
+            "boxWidth": width, "nearDistance": near, "range": near + depth,
+            "calmColor": [0.95, 0.85, 0.25, 0.22]}}]),
+    ])
+
+
+def camera_switch_prefab():
+    """The switch at the foot of a light tower: standing in its volume for 25 s switches
+    the camera off. The stand marker and the look-at camera show while the agent works."""
+    return _obj("CameraSwitch", [
+        {"type": "BoxCollider", "fields": {"size": [2, 2.5, 2], "isTrigger": True}},
+        {"type": "PlayercameraOff", "fields": {
+            "standing_position": "StandMarker", "LookAt_Camera": "LookAtCamera",
+            "totaltime": SWITCH_OFF_SECONDS}},
+    ], [
+        _mesh("Panel", "Box", (0, 0.2, 1.1), (0.8, 1.0, 0.15), "Screen"),
+        _mesh("Pad", "Cylinder", (0, -1.2, 0), (1.6, 0.02, 1.6), "Usable"),
+        _mesh("StandMarker", "Cylinder", (0, -1.18, 0.3), (0.8, 0.03, 0.8), "Hazard",
+              active=False),
+        _obj("LookAtCamera", [{"type": "Camera", "fields": {"depth": 1, "fieldOfView": 50}}],
+             active=False, position=(2.8, 1.4, -2.6), euler=(18, -45, 0)),
+    ], position=(0, 1.25, 0))
+
+
+def prefabs():
+    pieces = {"Guard": guard_prefab(), "SecurityCamera": security_camera_prefab(),
+              "CameraSwitch": camera_switch_prefab()}
+    return {name: {"prefab": name, "root": root} for name, root in pieces.items()}
+
+
+# --- the stealth-kill cutscenes --------------------------------------------------------------
+def _timeline(length, shot, agent_state):
+    """One shot over the player's shoulder while he plays his side of the kill; at the end
+    the cutscene puts itself away, so the next kill plays it again."""
+    return {"duration": length,
+            "activationTracks": [{"target": {"binding": 0, "path": f"TakedownShots/{shot}"},
+                                  "start": 0, "end": length - 0.05}],
+            "signals": [
+                {"time": 0, "target": {"binding": 0}, "component": "Animator",
+                 "action": "CrossFade", "args": [agent_state, 0.2]},
+                {"time": length - 0.05, "target": {"binding": 1}, "component": "setactivefalse",
+                 "action": "SetactiveFalse"}]}
+
+
+def timelines():
+    return {UNARMED_TIMELINE: _timeline(UNARMED_LENGTH, "Unarmed", "Back_neck_Break_01_001"),
+            ARMED_TIMELINE: _timeline(ARMED_LENGTH, "Armed", "Back_stab_neck_01")}
+
+
+def _takedown_shots():
+    return _obj("TakedownShots", children=[
+        _obj("Unarmed", [{"type": "Camera", "fields": {"depth": 3, "fieldOfView": 45}}],
+             active=False, position=(1.7, 2.0, -2.4), euler=(22, -28, 0)),
+        _obj("Armed", [{"type": "Camera", "fields": {"depth": 3, "fieldOfView": 40}}],
+             active=False, position=(-2.2, 1.6, 1.2), euler=(12, 115, 0)),
+    ])
+
+
+def install(scene):
+    """Gives the level's two stealth-kill cutscenes their timelines, bound to the player
+    (whose shots they switch and whose animator they drive) and to themselves."""
+    roots = scene["objects"]
+    player = next((o for o in roots if o.get("name") == "Player"), None)
+    cutscenes = next((o for o in roots if o.get("name") == "Cutscenes"), None)
+    if player is None or cutscenes is None:
+        return scene
+    player.setdefault("children", []).append(_takedown_shots())
+    if registered("AutoLockOnClosestEnemy"):
+        player.setdefault("components", []).append(
+            {"type": "AutoLockOnClosestEnemy", "fields": {"EnemyLayers": 1 << ENEMY_LAYER}})
+    for child, asset in zip(cutscenes.get("children", []), (UNARMED_TIMELINE, ARMED_TIMELINE)):
+        here = f"Cutscenes/{child['name']}"
+        child["components"] = [
+            {"type": "PlayableDirector", "fields": {
+                "playableAsset": asset, "playOnAwake": True, "wrapMode": "Hold",
+                "bindings": ["Player", here]}},
+        ]
+        if registered("setactivefalse"):
+            child["components"].append({"type": "setactivefalse"})
+    return scene
+
+
+# --- day 2 --------------------------------------------------------------------------------------
+def _spot(name, position, euler=(0, 0, 0)):
+    return _obj(name, position=position, euler=euler)
+
+
+def _finish(name, position, size):
+    return {"prefab": "FinishPoint", "name": name, "transform": {"position": list(position)},
+            "overrides": [{"target": ".:BoxCollider", "fields": {"size": list(size)}}]}
+
+
+def mission4(here):
+    """The gate guard walks between the booth and the gate and stops at each end. The
+    crates along the left wall hide a crouching player; behind the guard, at the gate end,
+    the player locks on, closes in crouched and breaks his neck. The gate is the finish."""
+    patrol = f"{here}/GatePatrol"
+    guard = {"prefab": "Guard", "name": "GateGuard",
+             "transform": {"position": [0, 0, 20]},
+             "overrides": [{"target": "LiveGuard:GuardAI", "fields": {
+                 "waypoints": [f"{patrol}/Gate", f"{patrol}/Booth"], "waypointPause": 4}}]}
+    return _obj("Mission4", children=[
+        _spot("Spawn", (0, 0, 0)),
+        _obj("GatePatrol", children=[_spot("Gate", (0, 0, 33)), _spot("Booth", (0, 0, 19))]),
+        guard,
+        _mesh("CoverCrate", "Box", (-4.5, 0.6, 10), (1.4, 1.2, 1.4), "Wood"),
+        _mesh("CoverCrate2", "Box", (-3.5, 0.6, 16), (1.4, 1.2, 1.4), "Wood"),
+        _finish("GateDoor", (0, 1.25, 41), (6, 2.5, 2)),
+    ])
+
+
+def mission5(here):
+    """The yard camera on the west mast watches the north strip of the camera yard. The
+    player goes through the fence gap to the light tower, stands at its switch for 25 s,
+    and walks north through the strip once the camera is off."""
+    camera = f"{here}/YardCamera"
+    return _obj("Mission5", children=[
+        _spot("Spawn", (31, 0, 0)),
+        {"prefab": "SecurityCamera", "name": "YardCamera",
+         "transform": {"position": [23, 0, 38], "eulerAngles": [0, 90, 0]}},
+        {"prefab": "CameraSwitch", "name": "TowerSwitch",
+         "transform": {"position": [36, 1.25, 26]},
+         "overrides": [{"target": ".:PlayercameraOff", "fields": {"SwitChoffObject": camera}}]},
+        _finish("NorthGate", (31, 1.25, 44), (8, 2.5, 2)),
+    ])
+
+
+def mission6():
+    """The main entrance's door (door 2) is the door mission's; its slot waits for it."""
+    return _obj("Mission6", children=[_spot("Spawn", (60, 0, 0))])
+
+
+def day2(base):
+    """Day 2, the main entrance: fills the day object `base` from days.py."""
+    here = f"{LEVEL}/Day2"
+    missions = [mission4(f"{here}/Mission4"), mission5(f"{here}/Mission5"), mission6()]
+    base["components"] = [{"type": "SubLevelMissionManager", "fields": {
+        "Sublevels": [f"{here}/{m['name']}" for m in missions],
+        "PlayerSpawnPoint": [f"{here}/{m['name']}/Spawn" for m in missions],
+        "LevelCompleteFailDescription": DAY2_MISSIONS}}]
+    base["children"] = missions + base.get("children", [])
+    return base

@@ -1,0 +1,151 @@
+#include "progress/coin_ledger.h"
+#include "progress/keys.h"
+#include "stealth/stealth_fixture.h"
+
+namespace gallows::testing {
+namespace {
+
+class NeckBreakTest : public StealthTest {
+ protected:
+  // The player crouched and locked on the guard, closing in from behind until the double
+  // takes the guard's place.
+  void sneak_up_behind(const Guard& g) {
+    controller->isCrouching = true;
+    camera->Lock(&g.root->transform(), 0);
+    place_player(g.root->transform().position() - Vec3(0, 0, 1.5f));
+  }
+  void press_neck_break() {
+    gui->NeckBreakClickTrigger = true;
+    engine.set_time_scale(0.5f);
+  }
+};
+
+TEST_F(NeckBreakTest, CrouchedAndLockedFromBehindTheDoubleTakesThePressAndTheGuardDies) {
+  Guard g = guard("Guard", {0, 0, 10});
+  place_player({0, 0, 0});
+  sneak_up_behind(g);
+  ASSERT_TRUE(g.victim->active_self());
+  ASSERT_FALSE(g.live->active_self());
+  press_neck_break();
+  run_seconds(2.5);
+  EXPECT_EQ(game::coins::balance(), 25);
+  EXPECT_TRUE(g.kill->Death);
+  EXPECT_TRUE(g.ai->is_dead());
+  EXPECT_FALSE(gui->NeckBreakClickTrigger);
+  EXPECT_FLOAT_EQ(engine.time().time_scale, 1);
+  EXPECT_EQ(camera->neckBreakTarget.get(), nullptr);
+  run_seconds(10.5);
+  EXPECT_EQ(engine.find("Guard"), nullptr) << "the dead guard's root is removed";
+}
+
+TEST_F(NeckBreakTest, ApproachingStandingAndCrouchingLaterNeverBringsTheDouble) {
+  Guard g = guard("Guard", {0, 0, 10});
+  camera->Lock(&g.root->transform(), 0);
+  place_player({0, 0, 8.5f});
+  controller->isCrouching = true;
+  frames(5);
+  EXPECT_FALSE(g.victim->active_self());
+  EXPECT_TRUE(g.kill->_ResetTarget);
+}
+
+TEST_F(NeckBreakTest, APressNoDoubleTakesIsDroppedAndTheGameRunsAtFullSpeedAgain) {
+  Guard g = guard("Guard", {0, 0, 10});
+  place_player({0, 0, 0});
+  gui->setuipanel(17);
+  press_neck_break();
+  frames(1);
+  EXPECT_FALSE(gui->NeckBreakClickTrigger);
+  EXPECT_FLOAT_EQ(engine.time().time_scale, 1);
+  EXPECT_EQ(gui->currentpanel, 12);
+  // Sneaking up on the guard afterwards brings the double, which waits for a press.
+  sneak_up_behind(g);
+  run_seconds(2);
+  EXPECT_FALSE(g.kill->Death);
+  EXPECT_EQ(game::coins::balance(), 0);
+}
+
+TEST_F(NeckBreakTest, ADeadGuardsDoublePaysOnceAndLeavesTheNextPressToTheNextGuard) {
+  Guard first = guard("First", {0, 0, 10});
+  Guard second = guard("Second", {20, 0, 10});
+  place_player({0, 0, 0});
+  sneak_up_behind(first);
+  press_neck_break();
+  run_seconds(2.5);
+  ASSERT_EQ(game::coins::balance(), 25);
+  sneak_up_behind(second);
+  ASSERT_TRUE(second.victim->active_self());
+  press_neck_break();
+  run_seconds(2.5);
+  EXPECT_EQ(game::coins::balance(), 50);
+  EXPECT_TRUE(second.kill->Death);
+}
+
+TEST_F(NeckBreakTest, ARootWithoutAGuardIsWarnedAboutOnceAndNeverCountedAsAKill) {
+  prefs().set_int(game::keys::kCurrentSubLevel, 18);
+  GameObject* counter = engine.create_object("KillCounter");
+  counter->add_component<LevelDone>()->ParticalShow = engine.create_object("Effect");
+  Guard empty = guard("Empty", {0, 0, 10}, false);
+  Guard real = guard("Real", {20, 0, 10});
+  frames(5);
+  EXPECT_EQ(LevelDone::instance->ChildCountcheck, 0);
+  EXPECT_FALSE(empty.kill->Death);
+  EXPECT_EQ(logged(LogLevel::kWarning, "has no GuardAI"), 1);
+  real.kill->DeathByStealthKill();
+  real.kill->DeathByStealthKill();
+  frames(2);
+  EXPECT_EQ(LevelDone::instance->ChildCountcheck, 1) << "one guard, one kill";
+}
+
+TEST_F(NeckBreakTest, TheCutsceneKillHidesTheBodyAndTheDeathIsCountedOnce) {
+  prefs().set_int(game::keys::kCurrentSubLevel, 18);
+  GameObject* counter = engine.create_object("KillCounter");
+  counter->add_component<LevelDone>()->ParticalShow = engine.create_object("Effect");
+  Guard g = guard("Guard", {0, 0, 10});
+  place_player({0, 0, 0});
+  g.kill->deadbodyActiveTime = 2.5f;
+  g.body->set_active(false);
+  g.kill->_Randomkill = true;
+  frames(3);
+  EXPECT_TRUE(g.ai->is_dead());
+  EXPECT_TRUE(g.kill->Death);
+  EXPECT_EQ(LevelDone::instance->ChildCountcheck, 1);
+  run_seconds(2.6);
+  EXPECT_TRUE(g.body->active_self()) << "the body comes back, dead";
+}
+
+TEST_F(NeckBreakTest, TheSwitchForTheVictimAndBackBringsTheLiveGuardBack) {
+  Guard g = guard("Guard", {0, 0, 10});
+  frames(1);
+  auto* wrapper = g.live->get_component<Enemy_controller>();
+  wrapper->NeckBreakVictm = g.victim;
+  wrapper->neckbreak_allowed();
+  ASSERT_FALSE(g.live->active_self());
+  ASSERT_TRUE(g.victim->active_self());
+  wrapper->ResetTheTarget();
+  EXPECT_TRUE(g.live->active_self());
+  EXPECT_FALSE(g.victim->active_self());
+  wrapper->neckbreak_allowed();
+  EXPECT_TRUE(g.live->active_self()) << "the exchange works once per guard";
+}
+
+TEST_F(NeckBreakTest, APlayerInFrontOfTheDoubleSendsTheLiveGuardBackOnlyBelow95Degrees) {
+  struct Case {
+    float degrees;
+    bool sent_back;
+  };
+  for (const Case c : {Case{94, true}, Case{96, false}}) {
+    SCOPED_TRACE(c.degrees);
+    Guard g = guard("Guard" + std::to_string(static_cast<int>(c.degrees)), {0, 0, 10});
+    frames(1);
+    g.kill->SwitchEnemys(1);
+    const float a = glm::radians(c.degrees);
+    place_player(Vec3(0, 0, 10) + Vec3(std::sin(a), 0, std::cos(a)) * 3.0f, 1);
+    frames(1);
+    EXPECT_EQ(g.live->active_self(), c.sent_back);
+    destroy(g.root);
+    frames(1);
+  }
+}
+
+}  // namespace
+}  // namespace gallows::testing
