@@ -27,8 +27,8 @@ struct View {
 // As in scripts/make_screenshots.py.
 const std::map<int, View> kViews = {
     {1, {{-2, 4.5f, 6}, {16, 12, 0}}},
-    {3, {{0, 3.0f, 1}, {14, 0, 0}}},
-    {6, {{52, 3.4f, 52}, {14, 160, 0}}},
+    {3, {{0, 2.2f, 0}, {8, 0, 0}}},
+    {6, {{60, 2.4f, 54}, {10, 180, 0}}},
 };
 
 void draw_day(benchmark::State& state) {

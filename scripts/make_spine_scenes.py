@@ -528,7 +528,8 @@ def level_scene(name, index, tutorial):
         obj("NeckBreakInvector", [rect((760, -320), (260, 100))]),
     ]
     extra = [
-        obj("Inventory", [rect((-760, 130), (360, 110)), {"type": "CanvasGroup"},
+        # Under the weapon button, anchored to the top-left corner like it.
+        obj("Inventory", [rect((200, -420), (360, 110), anchor=(0, 1)), {"type": "CanvasGroup"},
                           {"type": "Image", "fields": {"color": DIM_BG, "raycastTarget": False}}],
             [text("Label", "Inventory", (0, 25), (340, 50), font=28)], tag="inventryUI"),
         obj("MobileControls", [stretch(), {"type": "CanvasGroup"}], [

@@ -94,5 +94,17 @@ TEST_F(WorldLook, StaticSceneryIsOneDrawUntilAPartOfItMoves) {
   EXPECT_EQ(r->last_stats().world.draw_calls, 3);
 }
 
+TEST_F(WorldLook, ARendererMadeAfterAnotherStillDrawsWhatTheFirstBatched) {
+  auto first = renderer(RenderQuality::kLow);
+  ASSERT_NE(first, nullptr);
+  first->render(*engine_, kWidth, kHeight);
+  first.reset();
+  engine_->find("Scenery")->get_component<StaticBatch>()->set_enabled(false);
+  auto second = renderer(RenderQuality::kLow);
+  ASSERT_NE(second, nullptr);
+  second->render(*engine_, kWidth, kHeight);
+  EXPECT_EQ(second->last_stats().world.meshes, 3);
+}
+
 }  // namespace
 }  // namespace gallows::front

@@ -216,7 +216,7 @@ def lamp_post(name="LampPost", height=4.0, warm=True):
 def ceiling_lamp(name="CeilingLamp", height=3.4):
     return group(name, [
         box("Shade", (0, height - 0.05, 0), (0.8, 0.1, 0.3), "LampCold"),
-        light("Light", (0, height - 0.4, 0), color=(0.85, 0.9, 1, 1), intensity=1.2, range_=9),
+        light("Light", (0, height - 0.4, 0), color=(0.85, 0.9, 1, 1), intensity=0.9, range_=9),
     ])
 
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// How much the renderer draws: the high setting casts the sun's shadows, the low one (for
-// slow phones and software GL) does not. Set once from the command line (`--quality`);
-// every renderer made afterwards follows it.
+// How much the renderer draws: the high setting casts the sun's shadows and lights three
+// lamps per pixel, the low one (for slow phones and software GL) no shadows and one lamp. Set once
+// from the command line (`--quality`); every renderer made afterwards follows it.
 namespace gallows::front {
 
 enum class RenderQuality { kLow, kHigh };

@@ -2,13 +2,12 @@
 
 namespace gallows::front {
 
-// Lit meshes: Lambert shading from an ambient term and up to kMaxLights lights, one of
-// which (a directional light) may cast shadows from a shadow map. Surfaces may carry a
-// pattern drawn from their world position (concrete, tiles, brick, grass, metal, planks,
-// gravel), so the world needs no pictures; linear fog fades them into the sky with
-// distance. Faces are lit from whichever side the camera sees, so quads and planes read
-// the same from both sides.
-inline constexpr int kMaxLights = 8;
+// Lit meshes: Lambert shading from an ambient term, one sun (a directional light, which
+// may cast shadows from a shadow map) and up to kMaxLamps point and spot lamps. Surfaces may carry
+// a pattern drawn from their world position (concrete, tiles, brick, grass, metal, planks, gravel),
+// so the world needs no pictures; linear fog fades them into the sky with distance. Faces are lit
+// from whichever side the camera sees, so quads and planes read the same from both sides.
+inline constexpr int kMaxLamps = 3;
 
 inline constexpr const char* kLitVertex = R"(
 uniform mat4 u_model;
@@ -30,23 +29,26 @@ void main() {
 )";
 
 inline constexpr const char* kLitFragment = R"(
-const int kMaxLights = 8;
+const int kMaxLamps = 3;
 uniform vec4 u_color;
 uniform vec3 u_ambient;
-uniform int u_light_count;
-// xyz: position (point, spot) or the direction towards the light (directional, w = 0)
-uniform vec4 u_light_position[kMaxLights];
-uniform vec3 u_light_color[kMaxLights];
-// xyz: direction the spot shines in; w: cosine of its half angle (-2 for no cone)
-uniform vec4 u_light_spot[kMaxLights];
-uniform float u_light_range[kMaxLights];
+// The direction towards the sun and its colour (black for none).
+uniform vec3 u_sun_direction;
+uniform vec3 u_sun_color;
+// Lamps: position and 1 / range; colour (black for an unused slot); the direction a spot
+// shines in and the cosine of its half angle (-2 for a lamp that shines all round). A fixed
+// count with no branches: software GL shades a loop it can unroll far faster.
+uniform vec4 u_lamp_position[kMaxLamps];
+uniform vec3 u_lamp_color[kMaxLamps];
+uniform vec4 u_lamp_spot[kMaxLamps];
+// How many of the slots the quality setting lights (the same for every pixel).
+uniform int u_lamp_count;
 uniform int u_pattern;
 uniform float u_pattern_scale;
 uniform float u_emission;
-// The light whose shadow map is bound (-1: none).
+// Whether the sun's shadow map is bound (1) or not (0).
 uniform int u_shadow_light;
 uniform sampler2DShadow u_shadow_map;
-uniform float u_shadow_texel;
 uniform vec3 u_eye;
 uniform vec4 u_fog_color;
 // start and end distance of the fog; an end of 0 means no fog
@@ -56,7 +58,12 @@ in vec3 v_normal;
 in vec4 v_shadow;
 out vec4 frag_color;
 
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+// A cheap hash (no trigonometry: software GL runs this for every pixel).
+float hash(vec2 p) {
+  vec3 q = fract(vec3(p.xyx) * 0.1031);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
+}
 float noise(vec2 p) {
   vec2 i = floor(p);
   vec2 f = fract(p);
@@ -72,7 +79,7 @@ float pattern(vec3 world, vec3 n) {
   vec2 uv = a.y > a.x && a.y > a.z ? world.xz : (a.x > a.z ? world.zy : world.xy);
   float s = u_pattern_scale;
   if (u_pattern == 1) {  // concrete
-    return 0.86 + 0.12 * noise(uv * 2.0) + 0.06 * noise(uv * 11.0);
+    return 0.86 + 0.16 * noise(uv * 2.5);
   } else if (u_pattern == 2) {  // tiles
     vec2 g = fract(uv / s);
     float joint = max(step(g.x, 0.035), step(g.y, 0.035));
@@ -82,60 +89,47 @@ float pattern(vec3 world, vec3 n) {
     float x = uv.x / s + 0.5 * mod(row, 2.0);
     vec2 g = vec2(fract(x), fract(uv.y / (s * 0.5)));
     float mortar = max(step(g.x, 0.05), step(g.y, 0.1));
-    float brick = 0.85 + 0.2 * hash(vec2(floor(x), row)) + 0.05 * noise(uv * 9.0);
+    float brick = 0.85 + 0.2 * hash(vec2(floor(x), row));
     return mix(brick, 1.35, mortar);
   } else if (u_pattern == 4) {  // grass
-    return 0.78 + 0.22 * noise(uv * 0.7) + 0.16 * noise(uv * 6.0);
+    return 0.78 + 0.3 * noise(uv * 1.3);
   } else if (u_pattern == 5) {  // metal panels
     float seam = step(fract(uv.x / s), 0.06);
-    return (0.95 + 0.05 * noise(uv * 3.0)) * (1.0 - 0.18 * seam);
+    return 1.0 - 0.18 * seam;
   } else if (u_pattern == 6) {  // planks
     float seam = step(fract(uv.x / s), 0.06);
     float grain = 0.9 + 0.12 * noise(vec2(uv.x * 3.0, uv.y * 0.4) * 4.0);
     return grain * (1.0 - 0.3 * seam);
   }
   // gravel
-  return 0.8 + 0.16 * noise(uv * 5.0) + 0.14 * noise(uv * 23.0);
+  return 0.8 + 0.3 * noise(uv * 7.0);
 }
 
 float lit_fraction() {
   vec3 p = v_shadow.xyz / v_shadow.w;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float d = u_shadow_texel;
-  float sum = texture(u_shadow_map, vec3(p.xy + vec2(-d, -d), p.z)) +
-              texture(u_shadow_map, vec3(p.xy + vec2(d, -d), p.z)) +
-              texture(u_shadow_map, vec3(p.xy + vec2(-d, d), p.z)) +
-              texture(u_shadow_map, vec3(p.xy + vec2(d, d), p.z));
-  return sum * 0.25;
+  // One linear-filtered compare: the texture unit blends the four nearest results.
+  return texture(u_shadow_map, p);
 }
 
 void main() {
   // Sampled here, outside the loop: a texture read in control flow that differs between
   // neighbouring pixels has no defined result (software GL returns 0).
-  float sun_lit = u_shadow_light >= 0 ? lit_fraction() : 1.0;
+  float sun_lit = u_shadow_light > 0 ? lit_fraction() : 1.0;
   vec3 n = normalize(v_normal);
   // The side the camera sees is lit: turned by the eye's position rather than by the
   // triangle's winding, which a camera's mirrored view turns round.
   if (dot(n, u_eye - v_world) < 0.0) n = -n;
-  vec3 light = u_ambient;
-  for (int i = 0; i < u_light_count; ++i) {
-    vec3 to_light;
-    float fade = 1.0;
-    if (u_light_position[i].w == 0.0) {
-      to_light = u_light_position[i].xyz;
-      if (i == u_shadow_light) fade = sun_lit;
-    } else {
-      vec3 d = u_light_position[i].xyz - v_world;
-      float distance = length(d);
-      to_light = d / max(distance, 1e-4);
-      float reach = clamp(1.0 - distance / max(u_light_range[i], 1e-4), 0.0, 1.0);
-      fade = reach * reach;
-      if (u_light_spot[i].w > -1.5) {
-        float c = dot(-to_light, u_light_spot[i].xyz);
-        fade *= smoothstep(u_light_spot[i].w, u_light_spot[i].w + 0.05, c);
-      }
-    }
-    light += u_light_color[i] * max(dot(n, to_light), 0.0) * fade;
+  vec3 light = u_ambient + u_sun_color * max(dot(n, u_sun_direction), 0.0) * sun_lit;
+  for (int i = 0; i < kMaxLamps; ++i) {
+    if (i >= u_lamp_count) break;
+    vec3 d = u_lamp_position[i].xyz - v_world;
+    float distance = length(d);
+    vec3 to_lamp = d / max(distance, 1e-4);
+    float reach = clamp(1.0 - distance * u_lamp_position[i].w, 0.0, 1.0);
+    float cone = smoothstep(u_lamp_spot[i].w, u_lamp_spot[i].w + 0.05,
+                            dot(-to_lamp, u_lamp_spot[i].xyz));
+    light += u_lamp_color[i] * (max(dot(n, to_lamp), 0.0) * reach * reach * cone);
   }
   vec3 color = u_color.rgb * pattern(v_world, n) * (light + vec3(u_emission));
   if (u_fog_range.y > 0.0) {

@@ -7,7 +7,7 @@ namespace gallows::front {
 
 // The depth picture of the world as one directional light sees it, over a square region
 // round what the camera looks at. Drawn before the camera's own pass; the lit shader
-// compares against it (four taps) to darken what the light cannot reach.
+// compares against it (one linear-filtered tap) to darken what the light cannot reach.
 class ShadowMap {
  public:
   ShadowMap() = default;

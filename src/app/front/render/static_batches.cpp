@@ -54,6 +54,10 @@ struct LookKey {
 
 }  // namespace
 
+StaticBatches::~StaticBatches() {
+  for (auto& [key, batch] : batches_) release(batch);
+}
+
 bool StaticBatches::still_valid(const Batch& batch) {
   for (const Member& m : batch.members) {
     const MeshRenderer* r = m.renderer.get();

@@ -32,6 +32,12 @@ struct BatchGroup {
 
 class StaticBatches {
  public:
+  StaticBatches() = default;
+  // Hands every mesh back, so a renderer made later draws them again.
+  ~StaticBatches();
+  StaticBatches(const StaticBatches&) = delete;
+  StaticBatches& operator=(const StaticBatches&) = delete;
+
   // Brings the merged meshes up to date with the batches switched on now and hands back
   // every group to draw.
   const std::vector<const BatchGroup*>& update();

@@ -28,12 +28,12 @@ constexpr float kAmbientWithoutLights = 0.55f;
 // The sky a camera clearing to its skybox shows, unless the place's settings say.
 constexpr Color kSky{0.52f, 0.62f, 0.74f, 1};
 // The shadow map's size and the square it covers round what the camera looks at.
-constexpr int kShadowMapSize = 2048;
-constexpr float kShadowHalfSize = 30;
-constexpr float kShadowAhead = 18;
+constexpr int kShadowMapSize = 1024;
+constexpr float kShadowHalfSize = 24;
+constexpr float kShadowAhead = 14;
 
 bool casts_shadows(const MaterialLook& look) {
-  return !look.blended && look.emission < 0.5f;
+  return !look.blended && look.emission < 0.3f;  // lamps and screens cast none
 }
 
 void collect(SceneItems& items) {
@@ -76,72 +76,67 @@ Vec3 translation(const Mat4& m) {
   return Vec3(m[3]);
 }
 
-// The lights a camera's pass uses: every directional light first, then the point and
-// spot lights whose reach comes nearest the camera, up to kMaxLights.
-void choose_lights(const std::vector<const Light*>& lights, Vec3 eye,
-                   std::vector<const Light*>& chosen) {
-  chosen.clear();
-  for (const Light* light : lights)
-    if (light->kind == LightType::kDirectional && chosen.size() < kMaxLights)
-      chosen.push_back(light);
-  const size_t directional = chosen.size();
-  for (const Light* light : lights)
-    if (light->kind != LightType::kDirectional) chosen.push_back(light);
+// The lights a camera's pass uses: the first directional light is the sun; the point and
+// spot lights whose reach comes nearest the camera are its lamps, up to kMaxLamps. The
+// result keeps its capacity from frame to frame.
+const Light* choose_lights(const std::vector<const Light*>& lights, Vec3 eye,
+                           std::vector<const Light*>& lamps) {
+  const Light* sun = nullptr;
+  lamps.clear();
+  for (const Light* light : lights) {
+    if (light->kind == LightType::kDirectional) {
+      if (!sun) sun = light;
+    } else {
+      lamps.push_back(light);
+    }
+  }
   const auto reach = [&](const Light* l) {
     return glm::length(l->transform().position() - eye) - l->range;
   };
-  std::stable_sort(chosen.begin() + static_cast<std::ptrdiff_t>(directional), chosen.end(),
-                   [&](const Light* a, const Light* b) { return reach(a) < reach(b); });
-  if (chosen.size() > kMaxLights) chosen.resize(kMaxLights);
+  const auto most = std::min<size_t>(lamps.size(), kMaxLamps);
+  std::partial_sort(lamps.begin(), lamps.begin() + static_cast<std::ptrdiff_t>(most), lamps.end(),
+                    [&](const Light* a, const Light* b) { return reach(a) < reach(b); });
+  lamps.resize(most);
+  return sun;
 }
 
-// Sets the lights' uniforms; returns the index of the light that casts the shadows drawn
-// into `shadow_source` (-1 for none).
-int set_lights(const ShaderProgram& lit, const std::vector<const Light*>& lights,
-               const Camera& camera, Vec3 ambient_light, const Light* shadow_source) {
-  Vec4 position[kMaxLights];
-  Vec3 color[kMaxLights];
-  Vec4 spot[kMaxLights];
-  float range[kMaxLights];
-  int count = 0;
-  int shadow_index = -1;
-  for (const Light* light : lights) {
-    if (count == kMaxLights) break;
-    const Transform& t = light->transform();
-    const Color c = light->color;
-    color[count] = Vec3(c.r, c.g, c.b) * light->intensity;
-    range[count] = light->range;
-    spot[count] = Vec4(0, 0, 0, -2);
-    if (light == shadow_source) shadow_index = count;
-    if (light->kind == LightType::kDirectional) {
-      position[count] = Vec4(-t.forward(), 0);
-    } else {
-      position[count] = Vec4(t.position(), 1);
-      if (light->kind == LightType::kSpot) {
-        const float half = light->spot_angle * 0.5f * std::numbers::pi_v<float> / 180.0f;
-        spot[count] = Vec4(t.forward(), std::cos(half));
-      }
-    }
-    ++count;
-  }
+void set_lights(const ShaderProgram& lit, const Light* sun, const std::vector<const Light*>& lamps,
+                const Camera& camera, Vec3 ambient_light) {
+  Vec3 sun_direction(0, 1, 0), sun_color(0);
   Vec3 ambient = ambient_light;
-  if (count == 0) {
+  if (sun) {
+    sun_direction = -sun->transform().forward();
+    sun_color = Vec3(sun->color.r, sun->color.g, sun->color.b) * sun->intensity;
+  } else if (lamps.empty()) {
     // A light over the camera's shoulder, so an unlit scene still shows its shapes.
     const Transform& t = camera.transform();
-    position[0] = Vec4(glm::normalize(-t.forward() + t.up() * 0.5f + t.right() * 0.3f), 0);
-    color[0] = Vec3(0.6f);
-    spot[0] = Vec4(0, 0, 0, -2);
-    range[0] = 1;
-    count = 1;
+    sun_direction = glm::normalize(-t.forward() + t.up() * 0.5f + t.right() * 0.3f);
+    sun_color = Vec3(0.6f);
     ambient = Vec3(kAmbientWithoutLights);
   }
+  Vec4 position[kMaxLamps];
+  Vec3 color[kMaxLamps];
+  Vec4 spot[kMaxLamps];
+  for (int i = 0; i < kMaxLamps; ++i) {
+    position[i] = Vec4(0, -1e4f, 0, 1);
+    color[i] = Vec3(0);
+    spot[i] = Vec4(0, 0, 1, -2);
+    if (i >= static_cast<int>(lamps.size())) continue;
+    const Light& lamp = *lamps[static_cast<size_t>(i)];
+    const Color c = lamp.color;
+    position[i] = Vec4(lamp.transform().position(), 1.0f / std::max(lamp.range, 1e-4f));
+    color[i] = Vec3(c.r, c.g, c.b) * lamp.intensity;
+    if (lamp.kind == LightType::kSpot) {
+      const float half = lamp.spot_angle * 0.5f * std::numbers::pi_v<float> / 180.0f;
+      spot[i] = Vec4(lamp.transform().forward(), std::cos(half));
+    }
+  }
   lit.set("u_ambient", ambient);
-  lit.set("u_light_count", count);
-  gl::Uniform4fv(lit.uniform("u_light_position"), count, &position[0].x);
-  gl::Uniform3fv(lit.uniform("u_light_color"), count, &color[0].x);
-  gl::Uniform4fv(lit.uniform("u_light_spot"), count, &spot[0].x);
-  gl::Uniform1fv(lit.uniform("u_light_range"), count, range);
-  return shadow_index;
+  lit.set("u_sun_direction", sun_direction);
+  lit.set("u_sun_color", sun_color);
+  gl::Uniform4fv(lit.uniform("u_lamp_position"), kMaxLamps, &position[0].x);
+  gl::Uniform3fv(lit.uniform("u_lamp_color"), kMaxLamps, &color[0].x);
+  gl::Uniform4fv(lit.uniform("u_lamp_spot"), kMaxLamps, &spot[0].x);
 }
 
 // Clearing is a large part of a software-rendered frame: the depth buffer is cleared only
@@ -415,16 +410,11 @@ WorldStats WorldPass::draw(Engine& engine, Vec2 screen, GpuResources& gpu, FlatB
         camera->culling_mask != 0 &&
         (groups_here || on_layers(items_.meshes) || on_layers(items_.flats));
     const Vec3 eye = camera->transform().position();
-    choose_lights(items_.lights, eye, chosen_lights_);
-    const Light* sun = nullptr;
-    if (shadows_ && draws_something && (groups_here || on_layers(items_.meshes)))
-      for (const Light* light : chosen_lights_)
-        if (light->kind == LightType::kDirectional && light->shadows != LightShadows::kNone) {
-          sun = light;
-          break;
-        }
+    const Light* sun = choose_lights(items_.lights, eye, chosen_lights_);
+    const bool sun_shadows = shadows_ && sun && sun->shadows != LightShadows::kNone &&
+                             draws_something && (groups_here || on_layers(items_.meshes));
     // The shadow pass draws into its own target, so it comes before this camera's clear.
-    if (sun) draw_shadows(gpu, *camera, *sun, groups, stats);
+    if (sun_shadows) draw_shadows(gpu, *camera, *sun, groups, stats);
 
     clear_for(*camera, draws_something, sky);
     if (camera->culling_mask == 0) continue;
@@ -459,10 +449,11 @@ WorldStats WorldPass::draw(Engine& engine, Vec2 screen, GpuResources& gpu, FlatB
                                           std::max(settings->fog_end_distance,
                                                    settings->fog_start_distance + 0.01f))
                                    : Vec2(0));
-    const int shadow_index = set_lights(gpu.lit, chosen_lights_, *camera, ambient, sun);
-    gpu.lit.set("u_shadow_light", shadow_index);
-    gpu.lit.set("u_shadow_matrix", sun ? shadow_matrix_ : Mat4(1));
-    gpu.lit.set("u_shadow_texel", 0.7f / static_cast<float>(kShadowMapSize));
+    set_lights(gpu.lit, sun, chosen_lights_, *camera, ambient);
+    // The low setting lights the nearest lamp only: each lamp costs every pixel.
+    gpu.lit.set("u_lamp_count", shadows_ ? kMaxLamps : 1);
+    gpu.lit.set("u_shadow_light", sun_shadows ? 1 : 0);
+    gpu.lit.set("u_shadow_matrix", sun_shadows ? shadow_matrix_ : Mat4(1));
     gl::ActiveTexture(GL_TEXTURE1);
     gl::BindTexture(GL_TEXTURE_2D, shadow_map_.texture());
     gl::ActiveTexture(GL_TEXTURE0);

@@ -62,7 +62,7 @@ class WorldPass {
   WorldPass& operator=(const WorldPass&) = delete;
 
   WorldStats draw(Engine& engine, Vec2 screen, GpuResources& gpu, FlatBatch& batch);
-  // The low quality setting draws no shadows.
+  // The low quality setting draws no shadows and lights the nearest lamp only.
   void set_shadows(bool on) { shadows_ = on; }
   bool shadows() const { return shadows_; }
 
