@@ -263,7 +263,7 @@ def _wire_hud(canvas, hud):
 
 def _attack_button():
     return {"name": "AttackButton",
-            "components": [_rect((780, -310), (220, 100)),
+            "components": [_rect((300, -430), (220, 90)),
                            {"type": "Image", "fields": {"color": [0.45, 0.2, 0.16, 1]}},
                            {"type": "Button", "fields": {"onClick": [
                                _call(PLAYER, "PlayerInput", "Attack")]}}],
@@ -287,10 +287,10 @@ def look_pad():
 def joystick():
     return [
         {"name": "JoystickBase", "components": [
-            _rect((-400, -290), (280, 280)),
+            _rect((-700, -400), (280, 280)),
             {"type": "Image", "fields": {"color": [1, 1, 1, 0.12], "raycastTarget": False}}]},
         {"name": "Joystick", "components": [
-            _rect((-400, -290), (150, 150)),
+            _rect((-700, -455), (150, 150)),
             {"type": "Image", "fields": {"color": [1, 1, 1, 0.35]}},
             {"type": "Joystick", "fields": {"movementRange": 110}}]},
     ]
@@ -306,7 +306,7 @@ def _keys_line(canvas):
     if paused is None:
         return
     paused.setdefault("children", []).append({"name": "KeysText", "components": [
-        _rect((0, -200), (1500, 90)),
+        _rect((0, -200), (1100, 90)),
         {"type": "Text", "fields": {"text": KEYS_TEXT, "fontSize": 28,
                                     "alignment": "MiddleCenter", "raycastTarget": False,
                                     "color": [0.85, 0.85, 0.8, 1]}}]})

@@ -111,6 +111,7 @@ TEST_F(NavigationTest, NoWalkableFloorGivesNoMeshAndOneLogLine) {
   EXPECT_FALSE(nav().last_failure().empty());
   EXPECT_EQ(nav().find_path({0, 0, 0}, {1, 0, 1}, corners), PathStatus::kNoMesh);
   EXPECT_TRUE(corners.empty());
+  EXPECT_EQ(nav().find_path({0, 0, 0}, {2, 0, 2}, corners), PathStatus::kNoMesh);
   int warnings = 0;
   for (const auto& line : log::capture())
     if (line.level == LogLevel::kWarning && line.text.find("navigation") != std::string::npos)

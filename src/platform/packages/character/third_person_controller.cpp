@@ -83,7 +83,14 @@ void ThirdPersonController::update() {
   const Vec3 velocity = (right * stick.x + forward * stick.y) * top;
 
   if (mover_) {
+    const Vec3 before = transform().position();
     mover_->simple_move(velocity);
+    if (glm::length(velocity) < 1e-6f) {
+      // Falling or settling with the stick at rest: no sideways creep from the contacts.
+      const Vec3 after = transform().position();
+      if (std::hypot(after.x - before.x, after.z - before.z) < 1e-3f)
+        transform().set_position({before.x, after.y, before.z});
+    }
     const Vec3 moved = mover_->velocity();
     speed = dt > 0 ? std::sqrt(moved.x * moved.x + moved.z * moved.z) : 0;
   } else {

@@ -65,6 +65,7 @@ bool Navigation::build_now() {
     // Menus and empty scenes have nothing to walk; that is no fault of theirs.
     last_failure_ = "no solid collider to walk on";
     last_build_ms_ = 0;
+    warned_failure_ = false;
     return false;
   }
   const uint64_t key = fingerprint(soup);
@@ -75,11 +76,10 @@ bool Navigation::build_now() {
   } else {
     std::unique_ptr<NavMesh> built = NavMesh::build(soup, agent_, last_failure_);
     if (!built) {
-      // Only a scene with someone to walk it is at fault; a menu's picking boxes are not.
-      if (engine_.find_with_tag("Player"))
-        log::warn("navigation: scene '{}' gets no navigation mesh: {}", scene.name, last_failure_);
-      else
-        log::info("navigation: scene '{}' has no walkable floor", scene.name);
+      // Said as a warning by the first query that needs the mesh; a scene nobody walks
+      // (a menu, a test bench) is no fault.
+      log::info("navigation: scene '{}' gets no navigation mesh: {}", scene.name, last_failure_);
+      warned_failure_ = false;
       last_build_ms_ = 0;
       return false;
     }
@@ -99,6 +99,11 @@ PathStatus Navigation::find_path(const Vec3& from, const Vec3& to, std::vector<V
   NavMesh* walkable = mesh();
   if (!walkable) {
     corners.clear();
+    if (!warned_failure_) {
+      log::warn("navigation: no path in scene '{}': it has no navigation mesh ({})",
+                engine_.active_scene().name, last_failure_);
+      warned_failure_ = true;
+    }
     return PathStatus::kNoMesh;
   }
   return walkable->find_path(from, to, corners);

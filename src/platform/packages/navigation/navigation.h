@@ -74,6 +74,7 @@ class Navigation : public Subsystem {
   float last_build_ms_ = 0;
   bool last_cached_ = false;
   std::string last_failure_;
+  bool warned_failure_ = true;  // the missing mesh has been reported to a query
 };
 
 }  // namespace gallows::nav
