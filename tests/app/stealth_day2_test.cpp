@@ -38,6 +38,15 @@ TEST_F(StealthDayTwo, TheGateGuardIsTakenDownFromBehind) {
   EXPECT_EQ(dead.at("timeScale"), 1.0);
 }
 
+TEST_F(StealthDayTwo, StandingInTheGateGuardsViewGetsThePlayerChasedAndHit) {
+  const Value s = play("day2_seen_by_the_guard.json");
+  EXPECT_FALSE(s.at("standing in the yard").at("values")[0].get<bool>())
+      << "walking up behind him goes unseen";
+  EXPECT_EQ(s.at("seen").at("values")[0], "Chase");
+  EXPECT_TRUE(s.at("seen").at("values")[1].get<bool>()) << "his cone turns to the alarm colour";
+  EXPECT_EQ(s.at("caught").at("values")[0], "Attack");
+}
+
 TEST_F(StealthDayTwo, TheYardCameraIsSwitchedOffFromItsTowerAndThePathIsClear) {
   const Value s = play("day2_yard_camera.json");
   const Value& at = s.at("at the switch").at("values");
