@@ -234,6 +234,19 @@ std::vector<GameObject*> covering_panels(Engine& engine, Vec2 screen) {
   return panels;
 }
 
+// The panels open now (the HUD among them): images that are direct children of a canvas.
+std::vector<GameObject*> open_panels(Engine& engine) {
+  std::vector<GameObject*> panels;
+  for (Canvas* canvas : root_canvases_in_draw_order(engine)) {
+    if (!canvas->is_active_and_enabled()) continue;
+    for (Transform* child : canvas->transform().children()) {
+      GameObject& o = child->game_object();
+      if (o.active_in_hierarchy() && o.get_component<Image>()) panels.push_back(&o);
+    }
+  }
+  return panels;
+}
+
 }  // namespace
 
 std::vector<LayoutProblem> check_layout(const std::filesystem::path& assets_dir,
@@ -265,14 +278,19 @@ std::vector<LayoutProblem> check_layout(const std::filesystem::path& assets_dir,
           std::exp2(0.5f * (std::log2(screen.x / 1920.0f) + std::log2(screen.y / 1080.0f)));
       check_state(engine, screen, banner, metrics, {scene, shape.name, "as opened", ""}, problems);
       const std::vector<GameObject*> covering = covering_panels(engine, screen);
+      const std::vector<GameObject*> open = open_panels(engine);
       for (GameObject* panel : panels_of(engine)) {
-        // The game shows one screen-filling panel at a time: the one open now steps aside.
-        for (GameObject* other : covering) other->set_active(false);
+        // The game shows one screen-filling panel at a time: the one open now steps aside,
+        // and a screen-filling panel replaces the HUD and whatever else is open.
+        panel->set_active(true);
+        const std::vector<GameObject*>& aside = covers(*panel, screen) ? open : covering;
+        panel->set_active(false);
+        for (GameObject* other : aside) other->set_active(false);
         panel->set_active(true);
         check_state(engine, screen, banner, metrics, {scene, shape.name, panel->name(), ""},
                     problems);
         panel->set_active(false);
-        for (GameObject* other : covering) other->set_active(true);
+        for (GameObject* other : aside) other->set_active(true);
       }
     }
   }
