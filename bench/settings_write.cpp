@@ -45,6 +45,14 @@ class ScratchFolder {
   fs::path path_;
 };
 
+bool open_for_writing(gallows::SettingsStore& store, const ScratchFolder& folder,
+                      benchmark::State& state) {
+  gallows::log::set_console(false);
+  if (store.open(folder.path()) && store.writable()) return true;
+  state.SkipWithError("the store cannot be opened for writing");
+  return false;
+}
+
 double micros(Clock::duration d) {
   return std::chrono::duration<double, std::micro>(d).count();
 }
@@ -56,13 +64,9 @@ double percentile(std::vector<double>& samples, double p) {
 }
 
 void BM_SettingsWrite(benchmark::State& state) {
-  gallows::log::set_console(false);
   ScratchFolder folder;
   gallows::SettingsStore store;
-  if (!store.open(folder.path()) || !store.writable()) {
-    state.SkipWithError("the store cannot be opened for writing");
-    return;
-  }
+  if (!open_for_writing(store, folder, state)) return;
   std::vector<double> samples;
   samples.reserve(kWrites);
   for (auto _ : state) {
@@ -86,13 +90,9 @@ BENCHMARK(BM_SettingsWrite)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A boundary after a level's worth of writes (a few dozen).
 void BM_SyncAtBoundary(benchmark::State& state) {
-  gallows::log::set_console(false);
   ScratchFolder folder;
   gallows::SettingsStore store;
-  if (!store.open(folder.path()) || !store.writable()) {
-    state.SkipWithError("the store cannot be opened for writing");
-    return;
-  }
+  if (!open_for_writing(store, folder, state)) return;
   std::vector<double> samples;
   int value = 0;
   for (auto _ : state) {

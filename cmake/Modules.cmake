@@ -7,6 +7,10 @@ function(gallows_warnings target)
   # which would fail release builds over nothing.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
                                            -Wno-missing-field-initializers -Wno-restrict)
+  if(GALLOWS_FUZZ)
+    # The clang build of the fuzz harnesses only: see the root CMakeLists.txt.
+    target_compile_options(${target} PRIVATE -Wno-error -Wno-unknown-warning-option)
+  endif()
 endfunction()
 
 # EXCLUDE takes regular expressions for sources that another module compiles.

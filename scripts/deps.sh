@@ -2,7 +2,7 @@
 # Installs the Debian packages the game builds with (run as root; skips what is present).
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build ccache pkg-config clang-format
+  build-essential cmake ninja-build ccache pkg-config clang-format clang libclang-rt-14-dev
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev libfmt-dev libglm-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev libbox2d-dev librecast-dev libcgal-dev

@@ -403,6 +403,8 @@ def later_day(day):
         children.append(obj("ControlRoomLights", [{"type": "Light", "fields": {
             "type": "Point", "intensity": 2, "range": 12}}], active=False,
             position=(0, 4, 0)))
+    if day == 9:
+        children += interactions.tunnel_pieces(path(LEVEL, "Day9"))
     base = obj(f"Day{day}", children=children, active=False)
     return stealth.day2(base) if day == 2 else base
 

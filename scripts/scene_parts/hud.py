@@ -5,8 +5,8 @@ What is here, as plain object dicts in the scene-file format (docs/scene-format.
 - `panel(index, tutorial)`: the level panels 12 (the HUD), 13 (puzzle failed), 15 (coin
   balance), 16 (note), 17 (neck-break) and 18 (camera switch-off), named as the flow
   manager's panel list expects them under the canvas.
-- `failed_panel_children()`: the save-me offer, added to the children of the failed
-  panel (4).
+- `failed_panel_children()`: the save-me offer and its message line, added to the
+  children of the failed panel (4).
 - `overlays(conversation)`: canvas children drawn over the panels: the paid hint panel and
   its offer, the major-hint box, the conversation panel, the security-camera view, the
   prisoner data panel and its password variant, and the fade screen in front of a puzzle.
@@ -258,6 +258,8 @@ def failed_panel_children():
                 size=(360, 90), active=False),
         _button("BribeButton", "Bribe a guard: 500 coins", (420, -190), [_gui("BribeGuard")],
                 size=(420, 90), font=30, active=False),
+        # What became of the video choice when it could not save the player.
+        _text("SaveMeMessage", "", (0, -255), (1200, 40), font=28, color=[0.9, 0.85, 0.5, 1]),
     ]
 
 
@@ -419,6 +421,7 @@ def manager_fields(canvas=CANVAS, failed_panel=FAILED):
         "NeckBreak_button": _path(hud, "NeckBreakButton"),
         "BribetheGuard": _path(failed, "BribeButton"),
         "Watchrewarded": _path(failed, "WatchVideoButton"),
+        "savemeText": _path(failed, "SaveMeMessage"),
         "Hint_Text": _path(hud, "HintText"),
         "Hint_TextObjective": _path(hints, "Objective"),
         "HandsButton": _path(hud, "HandsButton"),

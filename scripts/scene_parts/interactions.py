@@ -117,3 +117,26 @@ def mission2_panels():
     return [panel_volume("FenceTalk", (31.5, 1.25, 12), (3, 2.5, 4), 0),
             panel_volume("HutMonitors", (28.5, 1.25, 33), (3, 2.5, 2), 1, [rig]),
             panel_volume("HutRecords", (31.5, 1.25, 33), (3, 2.5, 2), 2)]
+
+
+def tunnel_pieces(here, at=(0, 0, 40)):
+    """Day 9 under the yard: the tunnel wall that a breach is cut through when the day
+    comes on (RuntimeCSG cuts the object named "Sphere" out of the one named "Cube"), and
+    the debris that drops from the cracked yard above, a rock every few seconds, each
+    gone again after it has fallen. `here` is the path of the day that holds them."""
+    x, y, z = at
+    pieces = []
+    if registered("RuntimeCSG"):
+        pieces.append(d.obj("TunnelWall", [{"type": "RuntimeCSG"}], [
+            d.block("Cube", (x, y + 1.75, z), (8, 3.5, 0.6)),
+            d.obj("Sphere", [{"type": "MeshRenderer", "fields": {"mesh": "Sphere"}}],
+                  position=(x, y + 1.3, z), scale=(2.4, 2.4, 2.4)),
+        ]))
+    if registered("spawner") and registered("move"):
+        rock = d.obj("Rock", [{"type": "MeshRenderer", "fields": {"mesh": "Sphere"}},
+                              {"type": "move", "fields": {"down": True, "Speed": 15}}],
+                     scale=(0.6, 0.5, 0.6))
+        pieces.append(d.obj("Debris", [{"type": "spawner", "fields": {
+            "ObjectToSpawn": d.path(here, "Debris", "Templates", "Rock"), "spawnTime": 2}}],
+            [d.obj("Templates", children=[rock], active=False)]))
+    return pieces

@@ -210,8 +210,9 @@ def player(position=(0, 0, 0)):
             "components": [
                 {"type": "Health", "fields": {"currentHealth": 300, "maxHealth": 300}},
                 {"type": "CharacterController", "fields": dict(CAPSULE)},
-                {"type": "ThirdPersonController"},
+                # The input stage comes first: the controller moves by this frame's stick.
                 {"type": "PlayerInput"},
+                {"type": "ThirdPersonController"},
                 {"type": "LockOn", "fields": {"range": 6}},
                 {"type": "player_controller", "fields": {"Anim": _path(PLAYER, "Figure")}},
                 {"type": "PlayerWeaponManager"},
@@ -311,6 +312,20 @@ def _keys_line(canvas):
                                     "color": [0.85, 0.85, 0.8, 1]}}]})
 
 
+def _keep_additions(old, rig):
+    """Other parts of the content hang their own pieces on the player (the stealth kill's
+    camera shots, the lock-on): the new rig keeps what it does not make itself."""
+    names = {child["name"] for child in rig.get("children", [])}
+    for child in old.get("children", []):
+        if child["name"] not in names:
+            rig.setdefault("children", []).append(child)
+    # The mover's capsule is the player's body; the stand-in capsule of the spine goes.
+    types = {c["type"] for c in rig.get("components", [])} | {"CapsuleCollider"}
+    for component in old.get("components", []):
+        if component["type"] not in types:
+            rig.setdefault("components", []).append(component)
+
+
 def install(scene, tutorial=False):
     objects = scene["objects"]
     old = _find(objects, PLAYER)
@@ -319,6 +334,7 @@ def install(scene, tutorial=False):
     if old is None:
         objects.append(rig)
     else:
+        _keep_additions(old, rig)
         objects[objects.index(old)] = rig
     camera = _find(objects, CAMERA)
     if camera is not None:

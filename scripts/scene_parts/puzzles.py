@@ -116,18 +116,21 @@ def camera(place):
 def puzzle_canvas(root_path, door, title, hint, children, countdown=True):
     """The root's canvas: title, the first-time hint, the countdown, the skip button and
     the puzzle's own labels and controls."""
+    # The hint sits low enough to stay clear of a banner advert across the top; the
+    # countdown has the bottom-left corner.
     top = [
-        plate("TopBar", (0, 457), (1920, 166), [0.03, 0.035, 0.05, 0.85]),
-        label("Title", f"Lock {door}: {title}", (0, 490), (1400, 70), font=44, color=GOLD),
-        label("Hint", hint, (0, 425), (1700, 60), font=30, color=DIM),
+        plate("TopBar", (0, 440), (1920, 200), [0.03, 0.035, 0.05, 0.85]),
+        label("Title", f"Lock {door}: {title}", (0, 480), (1400, 70), font=44, color=GOLD),
+        label("Hint", hint, (0, 392), (1700, 60), font=30, color=DIM),
     ]
-    if countdown:
-        top.append(plate("TimerPlate", (-820, 490), (220, 70), [0, 0, 0, 0.5], [
+    last = []
+    if countdown:  # over the puzzle's own plates
+        last.append(plate("TimerPlate", (-820, -490), (220, 70), [0, 0, 0, 0.6], [
             label("Countdown", " 0:00", (0, 0), (220, 70), font=44)]))
     skip = days.button("SkipButton", "Skip (watch a video)", (740, -490),
                        [days.call(MANAGER, "Level_Manger", "skipBtnClikced")],
                        size=(400, 80), color=SKIP, font=30)
-    canvas = days.canvas("PuzzleCanvas", top + list(children) + [skip], sorting_order=1)
+    canvas = days.canvas("PuzzleCanvas", top + list(children) + last + [skip], sorting_order=1)
     canvas["components"][0]["fields"]["matchWidthOrHeight"] = CANVAS_MATCH_HEIGHT
     return canvas
 
@@ -263,11 +266,11 @@ def letter_rings(door, kind, tag):
 REACTOR = [(1.1, 20, False, 0.5, 180.0, [0.3, 0.45, 0.8, 1]),
            (1.9, 15, True, 0.9, 210.0, [0.6, 0.35, 0.7, 1]),
            (2.7, 12, False, 0.6, 160.0, [0.25, 0.6, 0.55, 1])]
-REACTOR_HARD = [(1.0, 26, False, 0.7, 180.0, [0.3, 0.45, 0.8, 1]),
-                (1.7, 20, True, 1.1, 210.0, [0.6, 0.35, 0.7, 1]),
-                (2.4, 18, False, 0.8, 160.0, [0.25, 0.6, 0.55, 1]),
-                (3.1, 14, True, 1.0, 200.0, [0.7, 0.5, 0.25, 1])]
-REACTOR_Y = 0.55
+REACTOR_HARD = [(0.95, 26, False, 0.7, 180.0, [0.3, 0.45, 0.8, 1]),
+                (1.6, 20, True, 1.1, 210.0, [0.6, 0.35, 0.7, 1]),
+                (2.25, 18, False, 0.8, 160.0, [0.25, 0.6, 0.55, 1]),
+                (2.9, 14, True, 1.0, 200.0, [0.7, 0.5, 0.25, 1])]
+REACTOR_Y = 0.15
 
 
 def reactor(door, kind, tag, index, rings_spec, title):
@@ -302,7 +305,7 @@ def reactor(door, kind, tag, index, rings_spec, title):
                                     "Radius": radius, "_angle": math.radians(start)}}]))
         bots.append(piece_path)
         x = -850 + width // 2 + width * k
-        controls.append(days.button(f"Controller{k + 1}", f"Stop ring {k + 1}", (x, -400),
+        controls.append(days.button(f"Controller{k + 1}", f"Stop ring {k + 1}", (x, -385),
                                     [days.call(ring_path, "Rotator", "Stopit")],
                                     size=(min(360, width - 40), 100), color=colour, font=32,
                                     extra=[pulse()]))
@@ -566,7 +569,7 @@ def circle_dodge(door, kind, tag):
         "to": days.path(pieces, "Destination"), "bar": days.path(canvas_path, "Progress")}}]))
     children = [
         plate("BottomBar", (0, -475), (1920, 130), [0.03, 0.035, 0.05, 0.85]),
-        days.obj("Lives", [days.rect((-560, -470), (300, 80)), {"type": "Image", "fields": {
+        days.obj("Lives", [days.rect((-460, -470), (300, 80)), {"type": "Image", "fields": {
             "color": WHITE, "raycastTarget": False}}], [
             label("Caption", "lives", (-70, 0), (140, 60), font=30, color=[0.1, 0.1, 0.12, 1]),
             label("Count", "3", (80, 0), (100, 70), font=52, color=[0.1, 0.1, 0.12, 1]),

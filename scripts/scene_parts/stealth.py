@@ -140,15 +140,15 @@ def security_camera_prefab():
 
 
 def camera_switch_prefab():
-    """The switch at the foot of a light tower: standing in its volume for 25 s switches
-    the camera off. The stand marker and the look-at camera show while the agent works."""
+    """The switch at the foot of a light tower (the tower's own panel is the switch one
+    sees): standing in its volume for 25 s switches the camera off. The stand marker and
+    the look-at camera show while the agent works."""
     return _obj("CameraSwitch", [
         {"type": "BoxCollider", "fields": {"size": [2, 2.5, 2], "isTrigger": True}},
         {"type": "PlayercameraOff", "fields": {
             "standing_position": "StandMarker", "LookAt_Camera": "LookAtCamera",
             "totaltime": SWITCH_OFF_SECONDS}},
     ], [
-        _mesh("Panel", "Box", (0, 0.2, 1.1), (0.8, 1.0, 0.15), "Screen"),
         _mesh("Pad", "Cylinder", (0, -1.2, 0), (1.6, 0.02, 1.6), "Usable"),
         _mesh("StandMarker", "Cylinder", (0, -1.18, 0.3), (0.8, 0.03, 0.8), "Hazard",
               active=False),
@@ -171,7 +171,7 @@ def _timeline(length, shot, agent_state):
             "activationTracks": [{"target": {"binding": 0, "path": f"TakedownShots/{shot}"},
                                   "start": 0, "end": length - 0.05}],
             "signals": [
-                {"time": 0, "target": {"binding": 0}, "component": "Animator",
+                {"time": 0, "target": {"binding": 0, "path": "Figure"}, "component": "Animator",
                  "action": "CrossFade", "args": [agent_state, 0.2]},
                 {"time": length - 0.05, "target": {"binding": 1}, "component": "setactivefalse",
                  "action": "SetactiveFalse"}]}
@@ -226,14 +226,16 @@ def _finish(name, position, size):
 
 
 def mission4(here):
-    """The gate guard walks between the booth and the gate and stops at each end. The
-    crates along the left wall hide a crouching player; behind the guard, at the gate end,
-    the player locks on, closes in crouched and breaks his neck. The gate is the finish."""
+    """The gate guard walks between the booth and the gate and checks each end for 8 s.
+    Walking up to the gate he has his back to the yard; the crates along the left wall hide
+    a crouching player from him on his way back. Behind him at the gate the player closes
+    in crouched (the lock-on takes him within 5 m) and breaks his neck. The gate is the
+    finish."""
     patrol = f"{here}/GatePatrol"
     guard = {"prefab": "Guard", "name": "GateGuard",
              "transform": {"position": [0, 0, 20]},
              "overrides": [{"target": "LiveGuard:GuardAI", "fields": {
-                 "waypoints": [f"{patrol}/Gate", f"{patrol}/Booth"], "waypointPause": 4}}]}
+                 "waypoints": [f"{patrol}/Gate", f"{patrol}/Booth"], "waypointPause": 8}}]}
     return _obj("Mission4", children=[
         _spot("Spawn", (0, 0, 0)),
         _obj("GatePatrol", children=[_spot("Gate", (0, 0, 33)), _spot("Booth", (0, 0, 19))]),
@@ -246,15 +248,16 @@ def mission4(here):
 
 def mission5(here):
     """The yard camera on the west mast watches the north strip of the camera yard. The
-    player goes through the fence gap to the light tower, stands at its switch for 25 s,
-    and walks north through the strip once the camera is off."""
+    player goes through the fence gap to the light tower, stands at its switch (the panel
+    on the tower's north side) for 25 s, and walks north through the strip once the camera
+    is off."""
     camera = f"{here}/YardCamera"
     return _obj("Mission5", children=[
         _spot("Spawn", (31, 0, 0)),
         {"prefab": "SecurityCamera", "name": "YardCamera",
          "transform": {"position": [23, 0, 38], "eulerAngles": [0, 90, 0]}},
         {"prefab": "CameraSwitch", "name": "TowerSwitch",
-         "transform": {"position": [36, 1.25, 26]},
+         "transform": {"position": [36, 1.25, 30]},
          "overrides": [{"target": ".:PlayercameraOff", "fields": {"SwitChoffObject": camera}}]},
         _finish("NorthGate", (31, 1.25, 44), (8, 2.5, 2)),
     ])

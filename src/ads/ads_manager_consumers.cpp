@@ -32,6 +32,7 @@ std::vector<RewardConsumer>& reward_consumers() {
   static std::vector<RewardConsumer> consumers{
       {"SkipPanel", "Level_Manger", "OnSkipAfterRewardVideo"},
       {"Skipvideo", "MainMenuTimelineManager", "SetMainTimeline"},
+      {"SaveMe", "Guimanager", "SaveMeAfterRewardVideo"},
   };
   return consumers;
 }

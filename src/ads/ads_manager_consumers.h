@@ -14,7 +14,8 @@ struct RewardConsumer {
 };
 
 // "SkipPanel": the level manager's OnSkipAfterRewardVideo; "Skipvideo": the main-menu
-// timeline manager's SetMainTimeline. Tests put stand-ins in their place.
+// timeline manager's SetMainTimeline; "SaveMe": the flow manager's SaveMeAfterRewardVideo
+// (the save-me offer's video). Tests put stand-ins in their place.
 std::vector<RewardConsumer>& reward_consumers();
 
 // Hands a completed rewarded video to its consumer. A consumer that the loaded scenes do

@@ -11,6 +11,7 @@
 
 #include "app/front/render/text_layout.h"
 #include "app/front/render/utf8.h"
+#include "flow/guimanager.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -234,17 +235,21 @@ std::vector<GameObject*> covering_panels(Engine& engine, Vec2 screen) {
   return panels;
 }
 
-// The panels open now (the HUD among them): images that are direct children of a canvas.
-std::vector<GameObject*> open_panels(Engine& engine) {
-  std::vector<GameObject*> panels;
-  for (Canvas* canvas : root_canvases_in_draw_order(engine)) {
-    if (!canvas->is_active_and_enabled()) continue;
-    for (Transform* child : canvas->transform().children()) {
-      GameObject& o = child->game_object();
-      if (o.active_in_hierarchy() && o.get_component<Image>()) panels.push_back(&o);
-    }
-  }
-  return panels;
+// The flow manager's panels that are up now. Its panels are exclusive: showing one of them
+// puts the others away (the HUD goes when the pause panel comes), as the game does.
+std::vector<GameObject*> open_flow_panels() {
+  std::vector<GameObject*> open;
+  if (!Guimanager::instance) return open;
+  for (const auto& panel : Guimanager::instance->uipanel)
+    if (GameObject* o = panel.get(); o && o->active_self()) open.push_back(o);
+  return open;
+}
+
+bool is_flow_panel(const GameObject& object) {
+  if (!Guimanager::instance) return false;
+  for (const auto& panel : Guimanager::instance->uipanel)
+    if (panel.get() == &object) return true;
+  return false;
 }
 
 }  // namespace
@@ -278,13 +283,11 @@ std::vector<LayoutProblem> check_layout(const std::filesystem::path& assets_dir,
           std::exp2(0.5f * (std::log2(screen.x / 1920.0f) + std::log2(screen.y / 1080.0f)));
       check_state(engine, screen, banner, metrics, {scene, shape.name, "as opened", ""}, problems);
       const std::vector<GameObject*> covering = covering_panels(engine, screen);
-      const std::vector<GameObject*> open = open_panels(engine);
+      const std::vector<GameObject*> flow_open = open_flow_panels();
       for (GameObject* panel : panels_of(engine)) {
-        // The game shows one screen-filling panel at a time: the one open now steps aside,
-        // and a screen-filling panel replaces the HUD and whatever else is open.
-        panel->set_active(true);
-        const std::vector<GameObject*>& aside = covers(*panel, screen) ? open : covering;
-        panel->set_active(false);
+        // The game shows one screen-filling panel at a time: the one open now steps aside.
+        std::vector<GameObject*> aside = covering;
+        if (is_flow_panel(*panel)) aside.insert(aside.end(), flow_open.begin(), flow_open.end());
         for (GameObject* other : aside) other->set_active(false);
         panel->set_active(true);
         check_state(engine, screen, banner, metrics, {scene, shape.name, panel->name(), ""},

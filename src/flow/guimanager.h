@@ -225,6 +225,8 @@ class Guimanager : public gallows::Component {
   void Saveme();
   void WatchRewardedvidio();
   void BribeGuard();
+  // The reward of the save-me offer's video (handed over by the ad manager).
+  void SaveMeAfterRewardVideo();
 
   // HUD buttons.
   void BreakTheNeck();
@@ -253,6 +255,7 @@ class Guimanager : public gallows::Component {
   gallows::Sequence LevelCompleteDelay();
   gallows::Sequence LevelFailedDelay();
   gallows::Sequence Onbusted();
+  gallows::Sequence SaveMeVideo();
 
  private:
   bool in_level_scene() const;
@@ -267,6 +270,16 @@ class Guimanager : public gallows::Component {
   void unlock_sub_level_reached(int sub_level);
   // Where a bribe brings the player back to, or nullptr when there is no such place.
   gallows::Transform* bribe_return_point() const;
+  // The return point of a revival once everything it needs is found; nullptr (logged,
+  // with `otherwise`) when there is none.
+  gallows::Transform* revival_point(const char* otherwise);
+  // Back to the return point at full health, time on the clock, the HUD up.
+  void revive_at(gallows::Transform& return_point);
+  void say_on_save_me(const std::string& message);
+
+  // A save-me video is on its way; the time scale it found.
+  bool save_me_video_asked_ = false;
+  float time_scale_before_video_ = 0;
 
   // Services of other components; see guimanager_sound.cpp and guimanager_analytics.cpp.
   void report_level_status(const char* status) const;

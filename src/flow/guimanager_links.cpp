@@ -5,6 +5,7 @@
 #include "flow/sub_level_mission_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/packages/character/player_input.h"
 #include "progress/keys.h"
 
 // The player's controller arrives with the player's own components.
@@ -75,7 +76,10 @@ void arm_knife_attack(gallows::GameObject& player) {
 }
 
 void set_player_move(gallows::GameObject& player, float value) {
-  // The character controller package has no input component yet to take the value.
+  if (auto* input = player.get_component<gallows::PlayerInput>()) {
+    input->PlayerMOve = value;
+    return;
+  }
   gallows::log::warn("Playermove: the player '{}' has no input component to take {}", player.path(),
                      value);
 }

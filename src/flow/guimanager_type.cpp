@@ -175,6 +175,7 @@ GALLOWS_REGISTER(Guimanager) {
       .action("Saveme", &Guimanager::Saveme)
       .action("WatchRewardedvidio", &Guimanager::WatchRewardedvidio)
       .action("BribeGuard", &Guimanager::BribeGuard)
+      .action("SaveMeAfterRewardVideo", &Guimanager::SaveMeAfterRewardVideo)
       .action("BreakTheNeck", &Guimanager::BreakTheNeck)
       .action("breakNeckTrigger", &Guimanager::breakNeckTrigger)
       .action("CustomeButtonAction", &Guimanager::CustomeButtonAction)

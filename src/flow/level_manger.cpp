@@ -131,6 +131,9 @@ void Level_Manger::take_finished_reward() {
   if (!ads || !ads->rewardComplete) return;
   // Lowered first, so that a skip that fails is not retried on every frame.
   ads->rewardComplete = false;
+  // A video another screen asked for (the save-me offer's) rewards that screen only; it
+  // must not also complete a puzzle left open behind the failed panel.
+  if (ads->videoState != kSkipVideoState) return;
   OnSkipAfterRewardVideo();
 }
 

@@ -22,6 +22,8 @@ class Level_Manger : public gallows::Component {
   template <class T>
   using List = gallows::List<T>;
   using GameObjectRef = Ref<gallows::GameObject>;
+  // What the skip button leaves in the ad manager's `videoState`.
+  static constexpr const char* kSkipVideoState = "SkipPanel";
 
   int activeIndex = 0;
   static inline Ref<Level_Manger> instance;

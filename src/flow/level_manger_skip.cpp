@@ -1,27 +1,16 @@
 #include "ads/ads_manager.h"
 #include "flow/level_manger.h"
 #include "flow/level_puzzle_tables.h"
+#include "flow/rewarded_video.h"
 #include "platform/core/log.h"
-#include "platform/packages/ads/ad_simulation.h"
 
 // Skipping a puzzle: a rewarded video completes it; without a video, a panel says so and
 // holds the puzzle's countdown until the player has read it.
 
-namespace {
-
-constexpr const char* kSkipState = "SkipPanel";
-
-bool rewarded_video_ready(const AdsManager& ads) {
-  const bool primary_loaded = ads.rewardBasedVideoAd && ads.rewardBasedVideoAd->is_loaded();
-  return gallows::ads::video_sdk().is_ready() || primary_loaded;
-}
-
-}  // namespace
-
 void Level_Manger::skipBtnClikced() {
   if (AdsManager* ads = AdsManager::Instance.get()) {
-    ads->videoState = kSkipState;
-    if (rewarded_video_ready(*ads)) {
+    ads->videoState = kSkipVideoState;
+    if (game::flow::rewarded_video_ready(*ads)) {
       ads->ShowRewardedVideoAd(
           RewardedAdnetwork::UnityRewardedVideoOrAdmobRewardedVideoOrRewardedInterstitial);
       return;

@@ -14,6 +14,18 @@ GALLOWS_REGISTER(DayDesignTriggerCheck) {
   type.action("OpenPrisonCellDoor", &DayDesignTriggerCheck::OpenPrisonCellDoor);
 }
 
+GALLOWS_REGISTER(CustomActionPerform) {
+  type.field("AnimPanel", &CustomActionPerform::AnimPanel)
+      .field("ActionDone", &CustomActionPerform::ActionDone);
+}
+
+GALLOWS_REGISTER(workTriggerCheck) {
+  type.field("Crate", &workTriggerCheck::Crate)
+      .field("holdCrate", &workTriggerCheck::holdCrate)
+      .field("AcidTubes", &workTriggerCheck::AcidTubes)
+      .field("PlayerController", &workTriggerCheck::PlayerController);
+}
+
 GALLOWS_REGISTER(BasketOnOff) {
   type.field("Basket", &BasketOnOff::Basket)
       .field("OriganalClothes", &BasketOnOff::OriganalClothes)
@@ -61,6 +73,34 @@ void DayDesignTriggerCheck::on_trigger_exit(gallows::Collider& other) {
 void DayDesignTriggerCheck::OpenPrisonCellDoor() {
   gallows::log::info("OpenPrisonCellDoor");
   game::level::component_of<gallows::BoxCollider>(game_object(), "BoxCollider").set_enabled(false);
+}
+
+void CustomActionPerform::on_trigger_enter(gallows::Collider& other) {
+  if (!game::level::is_player(other)) return;
+  const std::string& place = game_object().name();
+  if (place != "ClothesPickup" && place != "CratePickUp" && place != "AcidMixer") return;
+  if (!ActionDone->is_action_happening()) return;
+  AnimPanel->Play("canvasanimClip");
+}
+
+void workTriggerCheck::start() {
+  gallows::GameObject* player = gallows::engine().find_with_tag(game::tutorial::kPlayerTag);
+  PlayerController = player ? player->get_component<player_controller>() : nullptr;
+}
+
+void workTriggerCheck::on_trigger_enter(gallows::Collider& other) {
+  if (!game::level::is_player(other)) return;
+  start_sequence(PutDown(), "PutDown");
+  transform().child(0).game_object().set_active(false);
+}
+
+gallows::Sequence workTriggerCheck::PutDown() {
+  constexpr float kSetDownTime = 0.4f;
+  co_await gallows::seconds(kSetDownTime);
+  Crate->set_active(true);
+  holdCrate->set_active(false);
+  PlayerController->HoldState(1);
+  AcidTubes->set_active(true);
 }
 
 void BasketOnOff::start() {

@@ -81,7 +81,9 @@ void Door_unlock_moniter::take_play_puzzle() {
   // Lowered first: a player without an animator must not reopen the fade every frame.
   gui.PlayPuzzel = false;
   gui.Door_Unlock(false);
-  gallows::Animator* animator = Player ? Player->get_component<gallows::Animator>() : nullptr;
+  // The animator may sit on the player's figure, below the object tagged "Player".
+  gallows::Animator* animator =
+      Player ? Player->get_component_in_children<gallows::Animator>() : nullptr;
   if (!animator) {
     gallows::log::warn(
         "Door_unlock_moniter on '{}': the player has no Animator to play \"Opening\"",

@@ -122,12 +122,16 @@ int StringCountMatcher::slot_of(const gallows::Text& text) const {
   return -1;
 }
 
+void Random_generator::start() {
+  timeleft = 0;
+  shown_ = get_component<gallows::Text>();
+}
+
 void Random_generator::update() {
   timeleft -= gallows::game_time().delta_time;
   if (timeleft > 0) return;
   Currentno = game::puzzles::random_digit();
-  if (auto* text = get_component<gallows::Text>())
-    text->text = game::format::plain_number(Currentno);
+  if (shown_) shown_->text = game::format::plain_number(Currentno);
   timeleft = Timer;
 }
 

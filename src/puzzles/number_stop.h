@@ -52,11 +52,14 @@ class Random_generator : public gallows::Component {
   float timeleft = 0;
   int Currentno = 0;
 
-  void start() override { timeleft = 0; }
+  void start() override;
   void update() override;
 
   // For tools: whether the digit shown now is the target of its slot in the open puzzle.
   bool on_target() const;
+
+ private:
+  gallows::Ref<gallows::Text> shown_;  // the text on this object, found at start
 };
 
 class RegenrataeText : public gallows::Component {

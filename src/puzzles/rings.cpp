@@ -177,10 +177,11 @@ void Circle_rorator::on_collision_exit_2d(gallows::Collider2D& other) {
 void parentcheck::start() {
   gallows::Transform* parent = transform().parent();
   ParentRotator = parent ? parent->game_object().get_component<Circle_rorator>() : nullptr;
+  own_ = get_component<Circle_rorator>();
 }
 
 void parentcheck::update() {
-  game::puzzles::set_enabled_on<Circle_rorator>(&game_object(), ParentRotator->Working);
+  if (own_) own_->set_enabled(ParentRotator->Working);
 }
 
 void RoundCompleteCheck::start() {

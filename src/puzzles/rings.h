@@ -85,6 +85,9 @@ class parentcheck : public gallows::Component {
 
   void start() override;
   void update() override;
+
+ private:
+  gallows::Ref<Circle_rorator> own_;  // this object's piece, found once
 };
 
 class RoundCompleteCheck : public gallows::Component {

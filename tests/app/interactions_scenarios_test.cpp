@@ -39,7 +39,8 @@ class InteractionsScenarios : public RunnerTest {
   std::vector<std::string> log_lines;
 };
 
-// tests/fixtures/level/day1_door1.json: door 1 of day 1 in the shipped level.
+// tests/fixtures/level/day1_door1.json: door 1 of day 1 in the shipped level, walked up to
+// and, once open, walked through.
 TEST_F(InteractionsScenarios, DoorOneZoomsOffersItsPuzzleAndOpensAfterTheBarFills) {
   play("day1_door1.json");
   const Value& door = values("at the door");
@@ -59,6 +60,7 @@ TEST_F(InteractionsScenarios, DoorOneZoomsOffersItsPuzzleAndOpensAfterTheBarFill
   EXPECT_FALSE(open[3].get<bool>()) << "the stand marker is gone";
   EXPECT_TRUE(open[4].get<std::string>().starts_with("Enemies Delight puzzel"));
   EXPECT_FALSE(values("walked on")[0].get<bool>()) << "the solved door is done";
+  EXPECT_GT(values("walked on")[2][2].get<double>(), 26) << "walked through the open door";
   EXPECT_EQ(pref("walked on", "TotalCoin"), 100);
 }
 

@@ -89,6 +89,13 @@ TEST_F(WalkStepTest, DayOneMissionOneIsWalkedFromItsSpawnToItsFinish) {
   EXPECT_TRUE(finish[2].get<bool>()) << "mission 1 is marked done";
 }
 
+TEST_F(WalkStepTest, DayOneMissionsTwoAndThreeAreWalkedToTheirFinishes) {
+  const Value out = run(read_scenario_file(player_fixture("day1_missions23_walk.json")));
+  ASSERT_EQ(out.at("result"), "ok");
+  for (const Value& s : out.at("snapshots"))
+    EXPECT_TRUE(s.at("values")[0].get<bool>()) << s.at("label") << ": the complete panel is up";
+}
+
 TEST_F(WalkStepTest, TheTutorialIsFinishedByWalkingItsCourse) {
   const Value out = run(read_scenario_file(player_fixture("tutorial_walk.json")));
   ASSERT_EQ(out.at("result"), "ok");

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ads/ads_manager.h"
 #include "flow/hud_fixture.h"
+#include "platform/packages/ads/ad_simulation.h"
 #include "progress/pattren_match.h"
 
 namespace gallows::testing {
@@ -154,6 +157,91 @@ TEST_F(HudSaveMeTest, WithNowhereToReturnToTheBribeTakesNothing) {
   EXPECT_EQ(player_at(), kCaught);
   EXPECT_EQ(shown_panels(), std::vector<int>{14});
   EXPECT_EQ(logged(LogLevel::kError, "no coins are taken"), 1);
+}
+
+// "Watch a video" with the real ad manager over the simulated video network, after a
+// time-out has failed the level and stopped time.
+class HudSaveMeVideoTest : public HudSaveMeTest {
+ protected:
+  ~HudSaveMeVideoTest() override {
+    AdsManager::Instance = nullptr;
+    AdsManager::isNetConnected = false;
+    AdsManager::bannerisloaded = false;
+  }
+
+  void timed_out_with_offer(bool with_ads) {
+    play(3, 7, 3);
+    level_manager->Level_Time[2] = 181;
+    gui->savemeText = engine.create_object("SaveMeMessage")->add_component<Text>();
+    Pattren_match::LastcheckPosition = &checkpoint("Checkpoint", {7, 0, 3})->transform();
+    if (with_ads) {
+      ads::AdSimulation& sim = ads::AdSimulation::of(engine);
+      ads::AdSimulationSettings settings = sim.settings();
+      settings.latency = 0.1;
+      settings.length = 1.0;
+      sim.set_settings(settings);
+      AdsManager* ads = engine.create_object("AdsManager")->add_component<AdsManager>();
+      ads->UnityAdId = "game-1";
+    }
+    run_seconds(6.2);  // timed out, failed, and time stands still
+    ASSERT_EQ(shown_panels(), std::vector<int>{4});
+    ASSERT_EQ(engine.time().time_scale, 0);
+    gui->Saveme();
+  }
+
+  // Plays the advert that is up to its end, or ends it early, and lets its outcome arrive.
+  void watch(std::optional<ads::AdAction> ending) {
+    ads::AdSimulation& sim = ads::AdSimulation::of(engine);
+    ASSERT_TRUE(sim.advert_showing());
+    if (ending) {
+      ASSERT_EQ(sim.act(*ending), "");
+    }
+    for (int i = 0; i < 600 && sim.advert_showing(); ++i) engine.frame(kFrame);
+    ASSERT_FALSE(sim.advert_showing());
+    run_seconds(0.5);
+  }
+
+  void expect_offer_as_it_was(const std::string& message) {
+    EXPECT_EQ(shown_panels(), std::vector<int>{4});
+    EXPECT_EQ(engine.time().time_scale, 0);
+    EXPECT_TRUE(gui->Watchrewarded->active_self());
+    EXPECT_TRUE(gui->BribetheGuard->active_self());
+    EXPECT_EQ(player_at(), kCaught);
+    EXPECT_EQ(coins(), 700);
+    EXPECT_EQ(gui->savemeText->text, message);
+  }
+};
+
+TEST_F(HudSaveMeVideoTest, AWatchedVideoRevivesAsTheBribeDoesWithoutTakingCoins) {
+  timed_out_with_offer(true);
+  gui->WatchRewardedvidio();
+  watch(std::nullopt);
+  EXPECT_EQ(coins(), 700);
+  EXPECT_EQ(player_at(), Vec3(7, 0, 3));
+  EXPECT_EQ(player_health->currentHealth, 300);
+  EXPECT_EQ(shown_panels(), std::vector<int>{12});
+  EXPECT_EQ(engine.time().time_scale, 1);
+  EXPECT_FALSE(gui->Watchrewarded->active_self());
+  EXPECT_FALSE(gui->BribetheGuard->active_self());
+  EXPECT_NEAR(level_manager->current_level_time, 90, 0.6);
+  EXPECT_EQ(engine.prefs().get_int("SaveByVideio"), 1);
+  // The failure that was on its way does not come back.
+  run_seconds(5);
+  EXPECT_EQ(shown_panels(), std::vector<int>{12});
+}
+
+TEST_F(HudSaveMeVideoTest, NoVideoOrASkippedOneLeavesTheOfferAsItWasWithAMessage) {
+  timed_out_with_offer(false);
+  gui->WatchRewardedvidio();
+  expect_offer_as_it_was("No video to watch just now. Try again in a moment.");
+
+  timed_out_with_offer(true);
+  gui->WatchRewardedvidio();
+  watch(ads::AdAction::kSkip);
+  expect_offer_as_it_was("The video was not watched to the end.");
+  // A later reward handed to this screen saves no one it was not asked for.
+  gui->SaveMeAfterRewardVideo();
+  expect_offer_as_it_was("The video was not watched to the end.");
 }
 
 }  // namespace

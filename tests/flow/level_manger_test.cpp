@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ads_manager.h"
 #include "level/level_fixture.h"
 
 namespace gallows::testing {
@@ -265,6 +266,27 @@ TEST_F(LevelTest, ARewardWithNoPuzzleOpenCompletesNothing) {
   EXPECT_EQ(ring(0).completions, 0);
   EXPECT_EQ(coins(), 0);
   EXPECT_EQ(logged(LogLevel::kInfo, "no puzzle is open"), 1);
+}
+
+// The save-me offer's video raises the same `rewardComplete`; a puzzle left open behind the
+// failed panel is not completed by it.
+TEST_F(LevelTest, AnotherScreensRewardCompletesNoPuzzle) {
+  open_level(2, 5);
+  AdsManager* ads = engine.create_object("AdsManager")->add_component<AdsManager>();
+  open_puzzle(3);
+  struct Reward {
+    const char* state;
+    int completions;
+  };
+  for (const Reward reward : {Reward{"SaveMe", 0}, Reward{"SkipPanel", 1}}) {
+    ads->videoState = reward.state;
+    ads->rewardComplete = true;
+    engine.frame(kFrame);
+    EXPECT_FALSE(ads->rewardComplete) << reward.state;
+    EXPECT_EQ(ring(2).completions, reward.completions) << reward.state;
+    EXPECT_EQ(coins(), 100 * reward.completions) << reward.state;
+  }
+  AdsManager::Instance = nullptr;
 }
 
 TEST_F(LevelTest, ARewardForAPuzzleKindNotInTheBuildLeavesThePuzzleOpen) {

@@ -4,6 +4,8 @@
 #include "level/door_unlock_moniter.h"
 #include "level/doorunlock.h"
 #include "level/gameplay_fixture.h"
+#include "level/pickups.h"
+#include "platform/packages/character/item_pickup.h"
 #include "platform/render/camera.h"
 #include "platform/ui/text.h"
 
@@ -149,6 +151,56 @@ TEST_F(Day1DoorTest, ATriggerNotNamedWithANumberOpensNothing) {
 TEST_F(Day1DoorTest, TheAreasShowTheirNamesAsThePlayerWalksIn) {
   stand_in(at("Gate house"));
   EXPECT_EQ(gui().LocationArea->text, "Gate house");
+}
+
+}  // namespace
+}  // namespace gallows::testing
+
+namespace gallows::testing {
+namespace {
+
+// The yard stores of mission 2: each chest pays through the pick-up zone round it.
+TEST_F(GameplayContentTest, TheYardChestsPayTheirLootOnceThroughTheirPickUpZones) {
+  open_gameplay(1, 2);
+  run_seconds(0.6);
+  const int before = coins();
+  GameObject& chest = find("Level/Day1/Mission2/Chest1");
+  auto* zone = chest.transform().find("PickUpZone")->game_object().get_component<ItemPickup>();
+  ASSERT_NE(zone, nullptr);
+  // Walking up the middle of the way reaches the zone.
+  stand_at({30, 0, chest.transform().position().z});
+  EXPECT_TRUE(zone->take()) << "the player stands in the zone";
+  EXPECT_EQ(coins(), before + 50);
+  EXPECT_EQ(pref("LevelLoot"), 50);
+  EXPECT_FALSE(find("Level/Day1/Mission2/Chest1/Lid").active_self()) << "the lid is taken";
+  zone->PickUp();
+  chest.get_component<Chest_box_loot_Collection>()->loot_collected();
+  EXPECT_EQ(coins(), before + 50) << "paid once";
+}
+
+}  // namespace
+}  // namespace gallows::testing
+
+namespace gallows::testing {
+namespace {
+
+// Day 9 under the yard: the breach in the tunnel wall and the falling debris.
+TEST_F(GameplayContentTest, TheTunnelWallIsBreachedAndDebrisFallsOnDayNine) {
+  open_gameplay(9, 25);
+  frames(2);
+  GameObject* breached = engine->find("Cube - Sphere");
+  ASSERT_NE(breached, nullptr);
+  EXPECT_FALSE(find("Level/Day9/TunnelWall/Cube").active_self());
+  PhysicsWorld& world = *PhysicsWorld::of(*engine);
+  world.sync_transforms();
+  const Vec3 wall = breached->transform().position();
+  const auto through = world.raycast({wall.x, 1.3f, wall.z - 5}, {0, 0, 1}, 10);
+  EXPECT_TRUE(!through || &through->collider->game_object() != breached) << "the breach is open";
+  const auto beside = world.raycast({wall.x + 3, 1.3f, wall.z - 5}, {0, 0, 1}, 10);
+  ASSERT_TRUE(beside.has_value());
+  EXPECT_EQ(&beside->collider->game_object(), breached);
+  run_seconds(2.1);
+  EXPECT_NE(engine->find("Rock(Clone)"), nullptr) << "the first rock falls after two seconds";
 }
 
 }  // namespace

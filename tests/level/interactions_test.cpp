@@ -7,6 +7,7 @@
 #include "flow/menu_panels.h"
 #include "level/custom_action_triggers.h"
 #include "level/door_open_close.h"
+#include "level/door_unlock_moniter.h"
 #include "level/doorunlock.h"
 #include "level/fan_rotate.h"
 #include "level/level_markers.h"
@@ -15,9 +16,13 @@
 #include "level/pickups.h"
 #include "level/spawner.h"
 #include "platform/anim/animation.h"
+#include "platform/packages/character/generic_action.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "player/player_controller.h"
 
 namespace gallows::testing {
 namespace {
@@ -370,6 +375,88 @@ TEST_F(InteractionsTest, TheSubLevelMarkerGoesToTheLastOpenButtonOrStays) {
   run_seconds(3);
   EXPECT_NEAR(marker->transform().position().x, 10, 0.05f);
   EXPECT_FLOAT_EQ(idle->transform().position().x, -5);
+}
+
+TEST_F(InteractionsTest, TheActionPanelPopsOnlyWhileTheHandActionIsHappening) {
+  GameObject* panel = thing("ActionPanel");
+  auto* pop = panel->add_component<Animation>();
+  pop->play_automatically = false;
+  pop->clips.push_back(AssetRef<AnimationClip>("canvasanimClip"));
+  for (const char* place : {"CratePickUp", "Workbench"}) {
+    pop->Stop();
+    auto& spot = trigger<CustomActionPerform>(place, {10, 0, 0});
+    auto* action = spot.game_object().add_component<GenericAction>();
+    spot.AnimPanel = pop;
+    spot.ActionDone = action;
+    frames(1);
+    walk_in(*player, {10, 0, 0});
+    EXPECT_FALSE(pop->IsPlaying("canvasanimClip")) << place << ": no action happening yet";
+    walk_out(*player);
+    action->actionHappening = true;
+    walk_in(*player, {10, 0, 0});
+    EXPECT_EQ(pop->IsPlaying("canvasanimClip"), std::string(place) == "CratePickUp") << place;
+    walk_out(*player);
+    engine.destroy(&spot.game_object());
+    frames(1);
+  }
+}
+
+TEST_F(InteractionsTest, TheCrateIsSetDownAtTheWorkPlace) {
+  auto* hands = player->add_component<player_controller>();
+  GameObject* crate = thing("Crate", false);
+  GameObject* carried = thing("HeldCrate");
+  GameObject* tubes = thing("AcidTubes", false);
+  auto& place = trigger<workTriggerCheck>("CrateSpot", {10, 0, 0});
+  GameObject* marker = engine.create_object("Marker", &place.transform());
+  place.Crate = crate;
+  place.holdCrate = carried;
+  place.AcidTubes = tubes;
+  frames(1);
+  EXPECT_EQ(place.PlayerController.get(), hands);
+  hands->isHolding = true;
+  walk_in(*player, {10, 0, 0});
+  EXPECT_FALSE(marker->active_self());
+  EXPECT_FALSE(crate->active_self()) << "set down after 0.4 s";
+  run_seconds(0.4);
+  EXPECT_TRUE(crate->active_self());
+  EXPECT_FALSE(carried->active_self());
+  EXPECT_TRUE(tubes->active_self());
+  EXPECT_FALSE(hands->isHolding);
+}
+
+TEST_F(InteractionsTest, EachDoorNumberSetsItsOwnHintsAndOthersLeaveThem) {
+  for (int i = 0; i < 3; ++i) {
+    gui->HintPanelText.push_back(hud_object("Hint" + std::to_string(i))->add_component<Text>());
+    gui->HintPanelText[i]->text = "before";
+  }
+  auto* unlock = thing("Handle")->add_component<Doorunlock>();
+  struct Case {
+    const char* number;
+    const char* first_words;
+  };
+  for (const Case c :
+       {Case{"3", "before"}, Case{"7", "before"}, Case{"4", "Skull Rector Puzzel"},
+        Case{"2", "Mix SKull Reactor puzzel"}, Case{"1", "Enemies Delight puzzel"}}) {
+    unlock->DoorDestinationCheck(c.number);
+    EXPECT_EQ(gui->HintPanelText[0]->text.rfind(c.first_words, 0), 0u) << c.number;
+  }
+  EXPECT_EQ(gui->HintPanelText[2]->text.rfind("The Security Camera Controll Panel", 0), 0u);
+}
+
+// The play-puzzle press reaches the fade screen once even when the player has no animator
+// for his "Opening" move.
+TEST_F(InteractionsTest, ThePlayPuzzlePressIsTakenOnceWithoutAnAnimator) {
+  GameObject* camera = thing("DoorCamera", false);
+  camera->add_component<Camera>()->field_of_view = 40;
+  auto& door = trigger<Door_unlock_moniter>("1", {10, 0, 0}, "LocalDoor");
+  door.LookAtcamera = camera;
+  gui->Fadescreen->add_component<Animation>();
+  frames(1);
+  gui->Play_Puzzele();
+  frames(3);
+  EXPECT_FALSE(gui->PlayPuzzel);
+  EXPECT_TRUE(gui->PlayPuzzleButton->active_self());
+  EXPECT_EQ(logged(LogLevel::kWarning, "has no Animator"), 1) << "said once, not every frame";
 }
 
 TEST(LevelTriggers, DoorNumbersAreWholeDecimalNumbers) {

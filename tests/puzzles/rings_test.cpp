@@ -169,5 +169,37 @@ TEST_F(RingsTest, AMatchedStageRingShowsTheNextAndKeepsTheCount) {
   EXPECT_TRUE(first.rotator->enabled());
 }
 
+TEST_F(RingsTest, TheBuzzersAreSilentWhileSoundIsOff) {
+  open();
+  Ring hit = make_ring(root(0), "Hit", {0, 0, 0});
+  Ring miss = make_ring(root(0), "Miss", {4, 0, 0});
+  open_puzzle_now(1);
+  engine.prefs().set_int("SoundOff", 1);
+  hit.orbit->entered = true;
+  hit.rotator->on_pointer_down();
+  miss.rotator->on_pointer_down();
+  EXPECT_EQ(Pattren_match::skull_twister_count, 1);
+  EXPECT_FALSE(correct_played());
+  EXPECT_FALSE(wrong_played());
+}
+
+TEST_F(RingsTest, AChildPieceOrbitsOnlyWhileItsParentsPieceWorks) {
+  open();
+  Ring ring = make_ring(root(0), "Ring", {0, 0, 0});
+  GameObject* moon = child(*ring.piece, "Moon");
+  auto* moon_orbit = moon->add_component<Circle_rorator>();
+  moon_orbit->Circle = ring.piece;
+  moon->add_component<parentcheck>();
+  open_puzzle_now(1);
+  frames(1);
+  EXPECT_TRUE(moon_orbit->enabled());
+  ring.orbit->Working = false;
+  frames(1);
+  EXPECT_FALSE(moon_orbit->enabled());
+  ring.orbit->Working = true;
+  frames(1);
+  EXPECT_TRUE(moon_orbit->enabled());
+}
+
 }  // namespace
 }  // namespace gallows::testing

@@ -59,6 +59,19 @@ TEST_F(GuardAITest, SeesThePlayerOnlyInsideItsConeAndInTheOpen) {
   }
 }
 
+TEST_F(GuardAITest, AWallHidesThePlayerFromTheLevelsVeryFirstStep) {
+  // Nothing has run yet: the guard's first look comes in the world's first step. The
+  // player stands in a walled room, the guard outside it, looking in.
+  wall({0, 1.5f, 2}, {4.4f, 3, 0.2f});
+  wall({0, 1.5f, -2}, {4.4f, 3, 0.2f});
+  wall({2, 1.5f, 0}, {0.2f, 3, 4.4f});
+  wall({-2, 1.5f, 0}, {0.2f, 3, 4.4f});
+  Guard g = guard("Guard", {3.5f, 0, -4.85f});
+  g.root->transform().look_at({0, 0, 0});
+  frames(4);
+  EXPECT_FALSE(g.ai->spotted());
+}
+
 TEST_F(GuardAITest, OnceSpottedStaysSpottedAndChasesOnLosingSight) {
   Guard g = watcher();
   place_player({0, 0, 8}, 3);

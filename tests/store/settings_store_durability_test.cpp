@@ -25,14 +25,6 @@ namespace {
 
 using SettingsStoreDurability = StoreTest;
 
-// Waits for a child that is meant to die by SIGKILL.
-void expect_killed(pid_t child) {
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
-  EXPECT_EQ(WTERMSIG(status), SIGKILL);
-}
-
 void expect_clean_reopen(SettingsStore& store, const fs::path& dir) {
   ASSERT_TRUE(store.open(dir));
   Logged logged = drain_log();

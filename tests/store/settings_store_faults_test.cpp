@@ -163,9 +163,7 @@ TEST_P(SettingsStoreReadOnlyFolder, KeepsTheStoreAndPlaysOnWithWhatItHolds) {
       store.set_int("TotalCoin", kProgress.at("TotalCoin"));
       raise(SIGKILL);
     }
-    int status = 0;
-    waitpid(writer, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    expect_killed(writer);
     ASSERT_TRUE(fs::exists(fs::path(db_file().string() + "-wal")));
   }
   for (const auto& entry : fs::directory_iterator(dir())) chmod(entry.path().c_str(), 0444);

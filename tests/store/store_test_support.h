@@ -1,6 +1,8 @@
 #pragma once
 
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -69,6 +71,14 @@ class StoreTest : public ::testing::Test {
  private:
   fs::path dir_;
 };
+
+// Waits for a child that is meant to die by SIGKILL.
+inline void expect_killed(pid_t child) {
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+  EXPECT_EQ(WTERMSIG(status), SIGKILL);
+}
 
 inline std::string read_file(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);

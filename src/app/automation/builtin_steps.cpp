@@ -6,7 +6,6 @@
 
 #include "app/automation/prefs_step.h"
 #include "app/automation/scenario_registry.h"
-#include "app/automation/screen_pick.h"
 #include "app/automation/selector.h"
 #include "app/automation/snapshot.h"
 #include "app/automation/targets.h"
@@ -143,7 +142,12 @@ void click_step(ScenarioContext&, const Value&) {
 }
 
 void snapshot_step(ScenarioContext& context, const Value& step) {
-  check_step_keys(step, {"snapshot", "get", "pick"});
+  for (const auto& [key, value] : step.items()) {
+    if (key == "snapshot" || key == "get" || snapshot_parameters().contains(key)) continue;
+    std::string takes = "\"snapshot\", \"get\"";
+    for (const auto& [name, parameter] : snapshot_parameters()) takes += ", \"" + name + "\"";
+    throw ScenarioError("unknown key \"" + key + "\" (this step takes " + takes + ")");
+  }
   const Value& label = step["snapshot"];
   if (!label.is_string())
     throw ScenarioError("\"snapshot\" takes a label text, got " + json_excerpt(label));
@@ -169,7 +173,10 @@ void snapshot_step(ScenarioContext& context, const Value& step) {
     }
   }
   Value snapshot = take_snapshot(engine, label.get<std::string>(), std::move(values));
-  if (step.contains("pick")) snapshot["pick"] = pick_at_points(engine, step["pick"]);
+  for (const auto& [key, parameter] : snapshot_parameters()) {
+    // The fixed keys are the format other tools read; a parameter cannot replace them.
+    if (step.contains(key) && !snapshot.contains(key)) snapshot[key] = parameter(engine, step[key]);
+  }
   context.add_snapshot(std::move(snapshot));
 }
 

@@ -27,7 +27,16 @@ std::map<std::string, ScenarioSetting>& setting_table() {
   return table;
 }
 
+std::map<std::string, SnapshotParameter>& parameter_table() {
+  static std::map<std::string, SnapshotParameter> table;
+  return table;
+}
+
 }  // namespace
+
+void register_snapshot_parameter(const std::string& key, SnapshotParameter parameter) {
+  parameter_table()[key] = std::move(parameter);
+}
 
 void register_scenario_step(const std::string& key, ScenarioStep step) {
   step_table()[key] = std::move(step);
@@ -49,6 +58,9 @@ const std::map<std::string, SnapshotSection>& snapshot_sections() {
 }
 const std::map<std::string, ScenarioSetting>& scenario_settings() {
   return setting_table();
+}
+const std::map<std::string, SnapshotParameter>& snapshot_parameters() {
+  return parameter_table();
 }
 
 bool is_number_within(const Value& value, double limit) {

@@ -11,6 +11,7 @@ namespace gallows {
 const std::map<std::string, ScenarioStep>& scenario_steps();
 const std::map<std::string, SnapshotSection>& snapshot_sections();
 const std::map<std::string, ScenarioSetting>& scenario_settings();
+const std::map<std::string, SnapshotParameter>& snapshot_parameters();
 
 // The runner's own steps (open, frames, seconds, prefs, call, set, click, snapshot),
 // entered into the table before any module's registration can land.

@@ -52,10 +52,17 @@ std::string kind_of(const Value& step, size_t index) {
 
 class ScenarioRun : public ScenarioContext {
  public:
-  ScenarioRun(Engine& engine, float frame_time) : engine_(engine), frame_time_(frame_time) {}
+  ScenarioRun(Engine& engine, float frame_time, uint64_t max_frames)
+      : engine_(engine), frame_time_(frame_time), max_frames_(max_frames) {}
   Engine& engine() override { return engine_; }
   void advance_frames(int count) override {
-    for (int i = 0; i < count; ++i) engine_.frame(frame_time_);
+    for (int i = 0; i < count; ++i) {
+      if (max_frames_ > 0 && frames_run_ >= max_frames_)
+        throw ScenarioError("the run's budget of " + std::to_string(max_frames_) +
+                            " frames is spent");
+      ++frames_run_;
+      engine_.frame(frame_time_);
+    }
   }
   float frame_time() const override { return frame_time_; }
   void add_snapshot(Value snapshot) override { snapshots_.push_back(std::move(snapshot)); }
@@ -64,14 +71,10 @@ class ScenarioRun : public ScenarioContext {
  private:
   Engine& engine_;
   float frame_time_;
+  uint64_t max_frames_;
+  uint64_t frames_run_ = 0;
   Value snapshots_ = Value::array();
 };
-
-// The parser quotes the text it stopped on, which may be a whole long token.
-std::string short_parser_message(const std::string& what) {
-  constexpr size_t kLongest = 200;
-  return what.size() <= kLongest ? what : what.substr(0, kLongest) + "...";
-}
 
 // The fault of a step, carrying the document of what the run produced before it.
 template <typename Stop>
@@ -90,8 +93,9 @@ float frame_time_of(const Value& scenario) {
   constexpr double kLongest = 1.0 / 3.0;
   constexpr double kShortest = 1e-4;
   if (!dt.is_number() || !(dt.get<double>() >= kShortest) || dt.get<double>() > kLongest + 1e-9)
-    throw ScenarioError("\"dt\": takes the frame time in seconds, at least 0.0001 and at most 1/3, got " +
-                        json_excerpt(dt));
+    throw ScenarioError(
+        "\"dt\": takes the frame time in seconds, at least 0.0001 and at most 1/3, got " +
+        json_excerpt(dt));
   return dt.get<float>();
 }
 
@@ -177,7 +181,7 @@ Value run_scenario(const Value& scenario, const ScenarioOptions& options) {
     }
   }
 
-  ScenarioRun run(engine, frame_time);
+  ScenarioRun run(engine, frame_time, options.max_frames);
   for (size_t i = 0; i < steps.size(); ++i) {
     const std::string& kind = kinds[i];
     const std::string where = "steps[" + std::to_string(i) + "] (" + kind + "): ";

@@ -16,6 +16,9 @@ struct ScenarioOptions {
   std::filesystem::path assets_dir;
   std::filesystem::path data_dir;  // empty: settings kept in memory only
   std::optional<uint64_t> seed;    // overrides the scenario's "seed"
+  // Most frames the whole run may take (0: no limit); past it the run stops as a bad
+  // scenario. Fuzzing and soak tools keep each run short this way.
+  uint64_t max_frames = 0;
   // Called once the engine exists, before the scenario's settings and steps.
   std::function<void(Engine&)> prepare;
 };

@@ -70,6 +70,12 @@ void register_scenario_step(const std::string& key, ScenarioStep step);
 using SnapshotSection = std::function<Value(Engine& engine)>;
 void register_snapshot_section(const std::string& name, SnapshotSection section);
 
+// Extra parameters of the snapshot step, e.g. "pick": called with the parameter's value
+// when a snapshot step has it; the result goes into the snapshot under the same key.
+// Throws ScenarioError for a value it does not take.
+using SnapshotParameter = std::function<Value(Engine& engine, const Value& value)>;
+void register_snapshot_parameter(const std::string& key, SnapshotParameter parameter);
+
 // Top-level scenario settings besides seed, dt, prefs and steps (e.g. "ads"), applied
 // before the first step.
 using ScenarioSetting = std::function<void(Engine& engine, const Value& value)>;

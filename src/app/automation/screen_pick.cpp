@@ -32,4 +32,10 @@ Value pick_at_points(Engine& engine, const Value& points) {
   return picked;
 }
 
+namespace {
+
+[[maybe_unused]] const bool registered =
+    (register_snapshot_parameter("pick", pick_at_points), true);
+
+}  // namespace
 }  // namespace gallows

@@ -5,10 +5,6 @@
 
 namespace gallows {
 
-Transform& Component::transform() const {
-  return object_->transform();
-}
-
 const std::string& Component::type_name() const {
   return type_->name;
 }

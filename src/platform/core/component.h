@@ -61,7 +61,9 @@ class Component : public Referent {
   virtual void on_pointer_down() {}
 
   GameObject& game_object() const { return *object_; }
-  Transform& transform() const;
+  // The object's Transform, kept beside the object so that a frame step that moves its
+  // object reads one object less.
+  Transform& transform() const { return *transform_; }
   const TypeInfo& type() const { return *type_; }
   const std::string& type_name() const;
   uint32_t hooks() const { return hooks_; }
@@ -99,6 +101,7 @@ class Component : public Referent {
   friend T* component_cast(Component* component);
 
   GameObject* object_ = nullptr;
+  Transform* transform_ = nullptr;  // the object's; set with object_
   const TypeInfo* type_ = nullptr;
   CastTable* casts_ = nullptr;  // of the concrete type; null only outside make_component
   uint32_t hooks_ = 0;

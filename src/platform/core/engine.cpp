@@ -441,7 +441,17 @@ void Engine::dispatch(std::vector<Component*>& list, void (Component::*hook)(),
                       std::string_view name) {
   const uint64_t frame = time_.frame_count;
   const size_t count = list.size();
+  // Long lists outgrow the caches: fetch the components (their first two lines: the
+  // engine's flags and the type's first fields) a few calls ahead, and the part of their
+  // transforms that a move touches for those fetched before.
+  constexpr size_t kAhead = 8;
   for (size_t i = 0; i < count; ++i) {
+    if (i + 2 * kAhead < count) {
+      const char* ahead = reinterpret_cast<const char*>(list[i + 2 * kAhead]);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
+    }
+    if (i + kAhead < count) __builtin_prefetch(&list[i + kAhead]->transform_->parent_);
     Component* c = list[i];
     if (!c->running_ || c->dying_ || c->enabled_frame_ == frame) continue;
     try {

@@ -9,6 +9,7 @@ GameObject::GameObject(Engine& engine, std::string name)
     : engine_(&engine), name_(std::move(name)) {
   auto transform = make_component<Transform>();
   transform->object_ = this;
+  transform->transform_ = transform.get();
   transform_ = transform.get();
   components_.push_back(std::move(transform));
 }
@@ -36,6 +37,7 @@ std::string GameObject::path() const {
 Component* GameObject::add_component(std::unique_ptr<Component> component) {
   Component* added = component.get();
   added->object_ = this;
+  added->transform_ = transform_;
   added->dying_ = dying_;
   components_.push_back(std::move(component));
   transform_->mark_changed();

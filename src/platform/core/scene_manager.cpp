@@ -113,7 +113,8 @@ bool SceneManager::request(Pending pending) {
 void SceneManager::settle() {
   // Between frames an immediate load completes at once, unless game code is still running
   // (it would be destroyed under itself) or another load is being completed.
-  while (pending_ && !pending_->async && !engine_.in_frame() && !engine_.in_hook() && !completing_) {
+  while (pending_ && !pending_->async && !engine_.in_frame() && !engine_.in_hook() &&
+         !completing_) {
     Pending pending = std::move(*pending_);
     pending_.reset();
     complete(std::move(pending));

@@ -81,13 +81,14 @@ class Transform : public Component {
   friend class GameObject;
   void touched();
 
+  // What a move reads and writes comes first, on one cache line.
+  Transform* parent_ = nullptr;
+  uint64_t local_version_ = 0;
+  bool changed_since_layout_ = true;
   Vec3 local_position_{0, 0, 0};
   Quat local_rotation_{1, 0, 0, 0};
   Vec3 local_scale_{1, 1, 1};
-  Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
-  uint64_t local_version_ = 0;
-  bool changed_since_layout_ = true;
 };
 
 }  // namespace gallows

@@ -82,6 +82,11 @@ bool append_excerpt(const Value& value, std::string& out, size_t limit, int dept
 
 }  // namespace
 
+std::string short_parser_message(std::string_view what, size_t limit) {
+  if (what.size() <= limit) return std::string(what);
+  return std::string(what.substr(0, limit)) + "...";
+}
+
 std::string json_excerpt(const Value& value, size_t limit) {
   std::string out;
   append_excerpt(value, out, limit, 0);

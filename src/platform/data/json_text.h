@@ -26,4 +26,8 @@ std::optional<size_t> json_too_deep_at(std::string_view text, int max_depth = kM
 // objects are cut with "...", and nesting past a few levels is elided.
 std::string json_excerpt(const Value& value, size_t limit = 120);
 
+// A parser's message cut to about `limit` characters: it quotes the token it stopped on,
+// which may be a whole long text.
+std::string short_parser_message(std::string_view what, size_t limit = 200);
+
 }  // namespace gallows

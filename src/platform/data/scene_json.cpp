@@ -53,11 +53,7 @@ std::string parse_detail(const std::string& what) {
     if (colon != std::string::npos) return what.substr(colon + 2);
   }
   const size_t bracket = what.find("] ");
-  std::string detail = bracket == std::string::npos ? what : what.substr(bracket + 2);
-  // The parser quotes the token it stopped on, which may be a whole long text.
-  constexpr size_t kLongest = 200;
-  if (detail.size() > kLongest) detail = detail.substr(0, kLongest) + "...";
-  return detail;
+  return short_parser_message(bracket == std::string::npos ? what : what.substr(bracket + 2));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/data/json_text.h"
 #include "platform/data/type_builder.h"
 
 namespace gallows {
@@ -41,12 +42,12 @@ AssetNode AssetNode::at(size_t index) const {
 }
 
 size_t AssetNode::size() const {
-  if (!value_->is_array()) fail("expected a list, got " + value_->dump());
+  if (!value_->is_array()) fail("expected a list, got " + json_excerpt(*value_));
   return value_->size();
 }
 
 std::vector<std::pair<std::string, AssetNode>> AssetNode::members() const {
-  if (!value_->is_object()) fail("expected an object, got " + value_->dump());
+  if (!value_->is_object()) fail("expected an object, got " + json_excerpt(*value_));
   std::vector<std::pair<std::string, AssetNode>> out;
   for (auto it = value_->begin(); it != value_->end(); ++it)
     out.emplace_back(it.key(), AssetNode(file_, &it.value(), join(path_, it.key())));
@@ -54,7 +55,7 @@ std::vector<std::pair<std::string, AssetNode>> AssetNode::members() const {
 }
 
 void AssetNode::allow_only(std::initializer_list<std::string_view> allowed) const {
-  if (!value_->is_object()) fail("expected an object, got " + value_->dump());
+  if (!value_->is_object()) fail("expected an object, got " + json_excerpt(*value_));
   for (auto it = value_->begin(); it != value_->end(); ++it) {
     bool known = false;
     for (std::string_view a : allowed) known = known || a == it.key();
@@ -67,7 +68,7 @@ void AssetNode::allow_only(std::initializer_list<std::string_view> allowed) cons
 }
 
 double AssetNode::number() const {
-  if (!value_->is_number()) fail("expected a number, got " + value_->dump());
+  if (!value_->is_number()) fail("expected a number, got " + json_excerpt(*value_));
   const double v = value_->get<double>();
   if (!std::isfinite(v)) fail("expected a finite number");
   return v;
@@ -76,17 +77,17 @@ double AssetNode::number() const {
 int AssetNode::integer() const {
   const double v = number();
   if (std::floor(v) != v || v < -2147483648.0 || v > 2147483647.0)
-    fail("expected a whole number, got " + value_->dump());
+    fail("expected a whole number, got " + json_excerpt(*value_));
   return static_cast<int>(v);
 }
 
 bool AssetNode::boolean() const {
-  if (!value_->is_boolean()) fail("expected true or false, got " + value_->dump());
+  if (!value_->is_boolean()) fail("expected true or false, got " + json_excerpt(*value_));
   return value_->get<bool>();
 }
 
 std::string AssetNode::text() const {
-  if (!value_->is_string()) fail("expected a text, got " + value_->dump());
+  if (!value_->is_string()) fail("expected a text, got " + json_excerpt(*value_));
   return value_->get<std::string>();
 }
 
@@ -155,10 +156,14 @@ AssetDocument AssetDocument::open(const std::filesystem::path& assets_dir, const
 AssetDocument AssetDocument::parse(const std::string& text, const std::string& file) {
   AssetDocument doc;
   doc.file_ = std::make_shared<const std::string>(file);
+  if (json_too_deep_at(text))
+    throw AssetFormatError(file + ": nested deeper than " + std::to_string(kMaxJsonDepth) +
+                           " levels");
   try {
     doc.value_ = Value::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw AssetFormatError(file + ": not valid JSON: " + e.what());
+  } catch (const nlohmann::json::exception& e) {
+    // A syntax error, or a number too large for a double ("1e400").
+    throw AssetFormatError(file + ": not valid JSON: " + short_parser_message(e.what()));
   }
   return doc;
 }

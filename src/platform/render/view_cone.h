@@ -20,7 +20,7 @@ class ViewCone : public Component {
   float range = 12;
   bool alarmed = false;
   Color calmColor{0.95f, 0.85f, 0.25f, 0.28f};
-  Color alarmedColor{0.95f, 0.15f, 0.1f, 0.42f};
+  Color alarmedColor{0.95f, 0.15f, 0.1f, 0.3f};
   int segments = 16;
   // A watcher whose view is a box (a security camera's volume) draws a strip instead:
   // `boxWidth` wide, from `nearDistance` to `range` along its forward axis.

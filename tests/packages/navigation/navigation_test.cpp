@@ -105,6 +105,7 @@ TEST_F(NavigationTest, TriggersMovingBodiesAndInactiveObjectsDoNotShapeTheMesh) 
 
 TEST_F(NavigationTest, NoWalkableFloorGivesNoMeshAndOneLogLine) {
   box("Pillar", {0, 5, 0}, {0.5f, 10, 0.5f});  // nothing a walker fits on
+  engine.create_object("Agent")->set_tag("Player");  // someone who would walk it
   log::clear_capture();
   EXPECT_FALSE(nav().rebuild());
   EXPECT_FALSE(nav().last_failure().empty());
@@ -115,6 +116,13 @@ TEST_F(NavigationTest, NoWalkableFloorGivesNoMeshAndOneLogLine) {
     if (line.level == LogLevel::kWarning && line.text.find("navigation") != std::string::npos)
       ++warnings;
   EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(NavigationTest, AScreenWithNobodyToWalkItIsNoFault) {
+  box("Pillar", {0, 5, 0}, {0.5f, 10, 0.5f});
+  log::clear_capture();
+  EXPECT_FALSE(nav().rebuild());
+  for (const auto& line : log::capture()) EXPECT_EQ(line.level, LogLevel::kInfo) << line.text;
 }
 
 TEST_F(NavigationTest, TheSameGeometryIsTakenFromMemory) {

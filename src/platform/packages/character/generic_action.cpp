@@ -27,7 +27,9 @@ void GenericAction::on_trigger_exit(Collider& other) {
 void GenericAction::on_disable() {
   inside_ = nullptr;
   if (current.get() == this) current = nullptr;
-  if (actionHappening) finish();
+  // Switched off mid-action, it ends the action; a scene being torn down calls nothing.
+  if (actionHappening && !being_destroyed() && !game_object().being_destroyed()) finish();
+  actionHappening = false;
 }
 
 bool GenericAction::Perform() {

@@ -15,6 +15,9 @@ namespace gallows {
 
 void PlayerInput::awake() {
   input_ = &input_of(game_object().engine());
+}
+
+void PlayerInput::start() {
   controller_ = get_component<ThirdPersonController>();
   if (!controller_)
     log::warn("the PlayerInput on '{}' has no ThirdPersonController to drive",

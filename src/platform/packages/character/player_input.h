@@ -30,6 +30,7 @@ class PlayerInput : public Component {
   bool keysEnabled = true;     // desk keys (C, E, F, Q, Shift) are read
 
   void awake() override;
+  void start() override;
   void update() override;
 
   void Crouch();

@@ -18,8 +18,8 @@ namespace {
 
 // Voxel grids above this many columns take a coarser cell, so a build stays well inside
 // a level load even for the largest day.
-constexpr double kMaxColumns = 1.6e6;
-constexpr float kFinestCell = 0.2f;
+constexpr double kMaxColumns = 1.0e6;
+constexpr float kFinestCell = 0.25f;
 constexpr float kCellHeight = 0.1f;
 constexpr int kMaxNodes = 4096;
 

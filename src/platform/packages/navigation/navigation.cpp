@@ -75,7 +75,11 @@ bool Navigation::build_now() {
   } else {
     std::unique_ptr<NavMesh> built = NavMesh::build(soup, agent_, last_failure_);
     if (!built) {
-      log::warn("navigation: scene '{}' gets no navigation mesh: {}", scene.name, last_failure_);
+      // Only a scene with someone to walk it is at fault; a menu's picking boxes are not.
+      if (engine_.find_with_tag("Player"))
+        log::warn("navigation: scene '{}' gets no navigation mesh: {}", scene.name, last_failure_);
+      else
+        log::info("navigation: scene '{}' has no walkable floor", scene.name);
       last_build_ms_ = 0;
       return false;
     }
