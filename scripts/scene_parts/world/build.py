@@ -16,8 +16,8 @@ into the object tree of its place. A layout is a dict of short lists:
     "lamps":  (x, z) of lamp posts outdoors or ceiling lamps indoors
 
 Walls are solid boxes (BoxCollider, static), so they stop the player's capsule and feed
-the navigation mesh built from static colliders; the floors are the level's ground block
-(solid, top at y = 0) dressed by the pads. Everything sits under one
+the navigation mesh built from static colliders; each floor pad has a solid twin flush
+with y = 0 under its surface, which lies a few millimetres above. Everything sits under one
 "World" object per day, which the renderer batches as static geometry.
 """
 
@@ -94,8 +94,12 @@ def _floor(i, material, rect):
     (top at y = 0): a solid pad standing proud of it would push out every spawn point."""
     x0, z0, x1, z1 = rect
     top = 0.01 + 0.006 * i
-    return box(f"Floor{i}", ((x0 + x1) / 2, top - 0.005, (z0 + z1) / 2),
-               (x1 - x0, 0.01, z1 - z0), material)
+    centre_x, centre_z = (x0 + x1) / 2, (z0 + z1) / 2
+    # The walkable floor itself (the navigation mesh is built from it) is flush with y = 0.
+    solid = node(f"Floor{i}Ground", [{"type": "BoxCollider"}],
+                 position=(centre_x, -0.1, centre_z), scale=(x1 - x0, 0.2, z1 - z0))
+    return [box(f"Floor{i}", (centre_x, top - 0.005, centre_z), (x1 - x0, 0.01, z1 - z0),
+                material), solid]
 
 
 def _segment(start, end):
@@ -127,7 +131,8 @@ def build(layout, registered=lambda name: True):
         euler, color, intensity = LOOKS[layout.get("look", "day")]["sun"]
         children.append(light("Sun", (0, 30, 0), kind="Directional", color=color,
                               intensity=intensity, euler=euler))
-    children += [_floor(i, m, r) for i, (m, r) in enumerate(layout.get("floors", []))]
+    for i, (m, r) in enumerate(layout.get("floors", [])):
+        children += _floor(i, m, r)
     children += [_room(*r) for r in layout.get("rooms", [])]
     for i, (material, start, end, height, openings) in enumerate(layout.get("walls", [])):
         children += _wall_run(f"Wall{i}_", material, start, end, height, openings)
