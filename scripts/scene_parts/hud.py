@@ -182,7 +182,7 @@ def _hud_panel(tutorial):
                 size=(360, 100), color=BUTTON_GO, active=False),
     ]
     if tutorial:
-        children.append(_button("FinishTutorialButton", "Finish tutorial", (0, 215),
+        children.append(_button("FinishTutorialButton", "Finish tutorial", (-420, 40),
                                 [_gui("TutorialDone")], size=(300, 80), color=BUTTON_GO))
     # Its canvas group makes the HUD see-through while a door's puzzle is open.
     return _panel(HUD, children, color=CLEAR, extra=[{"type": "CanvasGroup"}])

@@ -3,7 +3,7 @@ into the object tree of its place. A layout is a dict of short lists:
 
     "place":  the place's name, for the reader
     "look":   the light and air: "day", "dusk", "night" or "indoor" (see LOOKS)
-    "floors": (material, (x0, z0, x1, z1))                   floor pads, solid, top at y = 0
+    "floors": (material, (x0, z0, x1, z1))                   floor pads over the level's ground
     "rooms":  (name, material, (x0, z0, x1, z1), height, openings)
               walls round the rectangle; openings {"S"|"N"|"W"|"E": [(at, width), ...]}
               where S is the z0 side, N the z1 side, W the x0 side, E the x1 side and `at`
@@ -15,8 +15,9 @@ into the object tree of its place. A layout is a dict of short lists:
     "props":  (kind, (x, z) or (x, y, z), turn[, options])    from scene_parts/world/props
     "lamps":  (x, z) of lamp posts outdoors or ceiling lamps indoors
 
-Walls and floors are solid boxes (BoxCollider, static), so they stop the player's capsule
-and feed the navigation mesh built from static colliders. Everything sits under one
+Walls are solid boxes (BoxCollider, static), so they stop the player's capsule and feed
+the navigation mesh built from static colliders; each floor pad has a solid twin flush
+with y = 0 under its surface, which lies a few millimetres above. Everything sits under one
 "World" object per day, which the renderer batches as static geometry.
 """
 
@@ -87,12 +88,18 @@ def _room(name, material, rect, height, openings):
 
 
 def _floor(i, material, rect):
-    """A floor pad; each later pad of a day lies a few millimetres above the one before,
-    so a path laid over a yard shows instead of flickering with it."""
+    """A floor pad: the surface a place shows. Each later pad of a day lies a few
+    millimetres above the one before, so a path laid over a yard shows instead of
+    flickering with it. What the player walks on is the level's ground block under it
+    (top at y = 0): a solid pad standing proud of it would push out every spawn point."""
     x0, z0, x1, z1 = rect
     top = 0.01 + 0.006 * i
-    return box(f"Floor{i}", ((x0 + x1) / 2, top - 0.1, (z0 + z1) / 2), (x1 - x0, 0.2, z1 - z0),
-               material, solid=True)
+    centre_x, centre_z = (x0 + x1) / 2, (z0 + z1) / 2
+    # The walkable floor itself (the navigation mesh is built from it) is flush with y = 0.
+    solid = node(f"Floor{i}Ground", [{"type": "BoxCollider"}],
+                 position=(centre_x, -0.1, centre_z), scale=(x1 - x0, 0.2, z1 - z0))
+    return [box(f"Floor{i}", (centre_x, top - 0.005, centre_z), (x1 - x0, 0.01, z1 - z0),
+                material), solid]
 
 
 def _segment(start, end):
@@ -124,7 +131,8 @@ def build(layout, registered=lambda name: True):
         euler, color, intensity = LOOKS[layout.get("look", "day")]["sun"]
         children.append(light("Sun", (0, 30, 0), kind="Directional", color=color,
                               intensity=intensity, euler=euler))
-    children += [_floor(i, m, r) for i, (m, r) in enumerate(layout.get("floors", []))]
+    for i, (m, r) in enumerate(layout.get("floors", [])):
+        children += _floor(i, m, r)
     children += [_room(*r) for r in layout.get("rooms", [])]
     for i, (material, start, end, height, openings) in enumerate(layout.get("walls", [])):
         children += _wall_run(f"Wall{i}_", material, start, end, height, openings)

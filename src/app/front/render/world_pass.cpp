@@ -368,7 +368,7 @@ void WorldPass::draw_shadows(GpuResources& gpu, const Camera& camera, const Ligh
   for (const MeshItem& item : items_.meshes) {
     if (!camera.draws_layer(item.layer) || !casts_shadows(item.look)) continue;
     gl::UniformMatrix4fv(model, 1, GL_FALSE, &item.model[0][0]);
-    gpu.mesh(item.renderer->mesh).draw();
+    gpu.mesh_of(*item.renderer).draw();
     ++stats.shadow_draw_calls;
   }
   gl::Disable(GL_POLYGON_OFFSET_FILL);
