@@ -133,7 +133,7 @@ def _marker(name, z):
 
 
 def course():
-    ui = _path(CANVAS, TUTORIAL_UI)
+    ui = _path(CANVAS, HUD, TUTORIAL_UI)
     hud = _path(CANVAS, HUD)
     parts = _lane() + [
         _at(_obj("LookZone", [_trigger_box((2 * LANE_HALF_WIDTH, 2.5, 2)),
@@ -200,9 +200,9 @@ def _text(name, content, pos, size, font=34, color=WHITE, active=True):
 def _panel(name, content, active=False, extra_calls=(), row=0):
     """A box at the top of the screen that its own button closes (the `tutorial` hint
     box); it takes no touches but the button's, so looking goes on around it."""
-    close = [_call(_path(CANVAS, TUTORIAL_UI, name), "tutorial", "Major_hint")]
+    close = [_call(_path(CANVAS, HUD, TUTORIAL_UI, name), "tutorial", "Major_hint")]
     close += list(extra_calls)
-    button = _obj("CloseButton", [_rect((480, 0), (180, 80)),
+    button = _obj("CloseButton", [_rect((-480, 0), (180, 80)),
                                   {"type": "Image", "fields": {"color": [0.16, 0.45, 0.22, 1]}},
                                   {"type": "Button", "fields": {"onClick": close}}],
                   [_text("Label", "OK", (0, 0), (180, 80), font=32)])
@@ -210,12 +210,12 @@ def _panel(name, content, active=False, extra_calls=(), row=0):
     return _obj(name, [_rect((0, 250 - 160 * row), (1200, 140)),
                        {"type": "Image", "fields": {"color": PANEL_BG, "raycastTarget": False}},
                        {"type": "tutorial"}],
-                [_text("Text", content, (-130, 0), (900, 130), font=32), button],
+                [_text("Text", content, (40, 0), (720, 130), font=32), button],
                 active=active)
 
 
 def overlay():
-    manager_object = _path(CANVAS, TUTORIAL_UI)
+    manager_object = _path(CANVAS, HUD, TUTORIAL_UI)
     return _obj(TUTORIAL_UI, [
         {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
                                              "sizeDelta": [0, 0]}},
@@ -234,7 +234,7 @@ def overlay():
                "mouse there) to look around.", active=True,
                extra_calls=[_call(manager_object, "TutorialManager", "JoystickDone")]),
         _text("SwapCameraText", "Swipe here to look around", (480, -20), (700, 70), font=34),
-        _obj("MoveImage", [_rect((-700, -230), (220, 60)),
+        _obj("MoveImage", [_rect((-480, -230), (220, 60)),
                            {"type": "Image", "fields": {"color": [0.95, 0.75, 0.2, 0.8],
                                                         "raycastTarget": False}}],
              [_text("Label", "Move", (0, 0), (220, 60), font=30, color=[0.1, 0.1, 0.1, 1])]),
@@ -277,14 +277,16 @@ def install(scene):
     level = _find(scene["objects"], "Level")
     level.setdefault("children", []).append(course())
     canvas = _find(scene["objects"], CANVAS)
-    canvas.setdefault("children", []).append(overlay())
     hud = _find(canvas["children"], HUD)
+    # The course's hints are part of the HUD: they go when a panel of the flow replaces it
+    # (pause, outcome) and lie under every overlay opened over it.
+    hud.setdefault("children", []).append(overlay())
     crouch = _find(hud.get("children", []), "CrouchButton")
     if crouch is not None:
         crouch["active"] = False  # the crouch step reveals it
     _hide_joystick_images(hud)
     pad = _find(hud["children"], "TouchPad")
-    ui = _path(CANVAS, TUTORIAL_UI)
+    ui = _path(CANVAS, HUD, TUTORIAL_UI)
     for c in pad["components"]:
         if c["type"] == "TouchPad":
             c["fields"].update({

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
 #include "app/front/render/font.h"
@@ -16,28 +15,10 @@ namespace {
 
 const std::filesystem::path kAssets = GALLOWS_SOURCE_DIR "/assets";
 
-// The tutorial course's overlay (Canvas/Tutorial) stays on screen while a panel is open,
-// over the panel's own texts and buttons. Until the course hides it behind panels, those
-// overlaps are listed here rather than failing the check; everything else must be clean.
-bool tutorial_overlay_under_a_panel(const LayoutProblem& p) {
-  return p.scene == "Tutorial" && p.state != "as opened" &&
-         p.message.find("Canvas/Tutorial/") != std::string::npos;
-}
-
 TEST(LayoutCheck, EveryScreenOfEverySceneFitsTheThreeShapes) {
-  auto problems = check_layout(kAssets, front::default_font_file(kAssets));
-  std::vector<LayoutProblem> known;
-  std::erase_if(problems, [&](const LayoutProblem& p) {
-    if (!tutorial_overlay_under_a_panel(p)) return false;
-    known.push_back(p);
-    return true;
-  });
-  std::ostringstream report, listed;
+  const auto problems = check_layout(kAssets, front::default_font_file(kAssets));
+  std::ostringstream report;
   EXPECT_TRUE(report_layout(problems, report)) << report.str();
-  if (!known.empty()) {
-    report_layout(known, listed);
-    std::cout << "known, the tutorial overlay over open panels:\n" << listed.str();
-  }
 }
 
 // A scratch set of assets with one scene, to show the check finds what it must.
