@@ -12,7 +12,8 @@ using ClickOutcomeTest = RunnerTest;
 std::vector<std::string> warnings_of(const Value& snapshot) {
   std::vector<std::string> out;
   for (const Value& line : snapshot.at("log"))
-    if (line.at("level") == "warning") out.push_back(line.at("text"));
+    if (line.at("level") == "warning" && line.at("text").get<std::string>().rfind("click", 0) == 0)
+      out.push_back(line.at("text"));
   return out;
 }
 

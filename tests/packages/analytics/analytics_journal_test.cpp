@@ -49,7 +49,9 @@ TEST_F(Journal, ASecondLaunchAppendsToTheFirstLaunchsEvents) {
 }
 
 TEST_F(Journal, EachLaunchStartsWithALineOfItsLaunchTime) {
-  const auto before = std::chrono::system_clock::now() - std::chrono::seconds(1);
+  // The launch of SetUp sends nothing, so it leaves no line.
+  const auto before = std::chrono::system_clock::now();
+  relaunch();
   engine_analytics::game_start();
   event_analytics::log_event("second event");
   relaunch();
