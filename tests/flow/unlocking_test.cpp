@@ -71,7 +71,12 @@ TEST_F(UnlockingTest, CompletingAMissionUnlocksWhatNextWouldWhicheverWayThePlaye
   use_stand_in_build_list();
   const Keys before_each[] = {{0, 0, 0, 0, 0}, {1, 1, 1, 0, 0}, {1, 2, 1, 1, 0}, {1, 3, 1, 2, 0}};
   const int unlocked_after[][2] = {{1, 0}, {1, 1}, {1, 2}, {2, 3}};
-  for (void (Guimanager::*leave)() : {&Guimanager::GotoMainMenu, &Guimanager::OnRestart}) {
+  // Plain functions rather than member pointers: GCC 12's undefined-behaviour checker
+  // misreads calls through member pointers in a loop.
+  using Leave = void (*)(Guimanager&);
+  const Leave doors[] = {[](Guimanager& g) { g.GotoMainMenu(); },
+                         [](Guimanager& g) { g.OnRestart(); }};
+  for (const Leave leave : doors) {
     for (int i = 0; i < 4; ++i) {
       const Keys& k = before_each[i];
       engine.prefs().set_int("CurrentLevel", k.level);
@@ -81,7 +86,7 @@ TEST_F(UnlockingTest, CompletingAMissionUnlocksWhatNextWouldWhicheverWayThePlaye
       build_level();
       gui->OnlevelComplete();
       run_seconds(1.6);
-      (gui->*leave)();
+      leave(*gui);
       frames(20);
       EXPECT_EQ(keys(), (Keys{k.level, k.sub_level, unlocked_after[i][0], unlocked_after[i][1], 0}))
           << "after " << k;

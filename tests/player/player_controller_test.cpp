@@ -52,14 +52,16 @@ TEST_F(PlayerControllerTest, EachPressOfTheNeckBreakButtonPlaysTheKnifeAttackOnc
 }
 
 TEST_F(PlayerControllerTest, TheOtherAttacksFadeToTheirStatesAtHalfSpeed) {
+  // Plain functions rather than member pointers: GCC 12's undefined-behaviour checker
+  // misreads calls through member pointers in a loop over a table.
   const struct {
-    void (player_controller::*attack)();
+    void (*attack)(player_controller&);
     const char* state;
-  } cases[] = {{&player_controller::Knife_Attack_1, "Back_stab_neck_01"},
-               {&player_controller::Hands_neck_Attack, "Back_neck_Break_01_001"}};
+  } cases[] = {{[](player_controller& p) { p.Knife_Attack_1(); }, "Back_stab_neck_01"},
+               {[](player_controller& p) { p.Hands_neck_Attack(); }, "Back_neck_Break_01_001"}};
   for (const auto& c : cases) {
     engine.set_time_scale(1);
-    (controller->*c.attack)();
+    c.attack(*controller);
     EXPECT_EQ(animator->state(), c.state);
     EXPECT_FLOAT_EQ(engine.time().time_scale, 0.5f);
   }
