@@ -406,6 +406,9 @@ def later_day(day):
     if day == 9:
         children += interactions.tunnel_pieces(path(LEVEL, "Day9"))
     base = obj(f"Day{day}", children=children, active=False)
+    if day == 3:
+        from scene_parts import day3
+        return day3.day3(base)
     return stealth.day2(base) if day == 2 else base
 
 
