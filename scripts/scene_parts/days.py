@@ -434,6 +434,8 @@ def install(scene):
         day0(), day1(),
     ] + [later_day(day) for day in range(2, 11)])
     world.furnish(level["children"])
+    from scene_parts import day3
+    day3.fit_world_doors(level)
     roots = scene["objects"]
     roots[:] = [level if o.get("name") == LEVEL else o for o in roots]
     roots.append(puzzle_overlay())

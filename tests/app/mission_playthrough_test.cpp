@@ -15,11 +15,14 @@ class MissionPlaythrough : public RunnerTest {};
 struct Mission {
   const char* fixture;
   const char* label;
-  int coins;  // what finishing pays on top of the loot picked up on the way
+  int coins;  // the balance at the end, from none at the start
 };
 
 TEST_F(MissionPlaythrough, EachMissionIsFinishedByPlayingIt) {
-  for (const Mission& m : {Mission{"mission08.json", "mission 8", 200}}) {
+  // A door's puzzle pays 100 when it is solved, finishing the mission 200.
+  for (const Mission& m :
+       {Mission{"mission07.json", "mission 7", 300}, Mission{"mission08.json", "mission 8", 200},
+        Mission{"mission09.json", "mission 9", 300}}) {
     SCOPED_TRACE(m.fixture);
     const Value out =
         run(read_scenario_file(std::string(GALLOWS_TEST_FIXTURES) + "/missions/" + m.fixture));
