@@ -406,6 +406,9 @@ def later_day(day):
     if day == 9:
         children += interactions.tunnel_pieces(path(LEVEL, "Day9"))
     base = obj(f"Day{day}", children=children, active=False)
+    if day == 3:
+        from scene_parts import day3
+        return day3.day3(base)
     return stealth.day2(base) if day == 2 else base
 
 
@@ -431,6 +434,8 @@ def install(scene):
         day0(), day1(),
     ] + [later_day(day) for day in range(2, 11)])
     world.furnish(level["children"])
+    from scene_parts import day3
+    day3.fit_world_doors(level)
     roots = scene["objects"]
     roots[:] = [level if o.get("name") == LEVEL else o for o in roots]
     roots.append(puzzle_overlay())

@@ -15,6 +15,7 @@
 #include "app/front/front_end.h"
 #include "app/front/offscreen/screenshot.h"
 #include "app/paths.h"
+#include "app/mission_check.h"
 #include "app/validate_command.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -144,6 +145,9 @@ int run_command_line(int argc, char** argv) {
       "validate",
       "Check scene and prefab files; no files: every scene of the build list and every prefab");
   validate->add_option("files", settings.validate_files, "Scene or prefab files");
+  bool validate_missions = false;
+  validate->add_flag("--missions", validate_missions,
+                     "Check the level scene's missions (spawn point, finish, door puzzles) instead");
   validate->fallthrough();
 
   front::FrontOptions front;
@@ -178,6 +182,8 @@ int run_command_line(int argc, char** argv) {
   if (validate->parsed()) {
     std::vector<std::filesystem::path> files(settings.validate_files.begin(),
                                              settings.validate_files.end());
+    if (validate_missions)
+      return run_mission_check(files, settings.assets_dir, std::cout, std::cerr);
     return run_validate(files, settings.assets_dir, std::cout, std::cerr);
   }
 

@@ -1,0 +1,157 @@
+"""Day 3, cell block A (../shared/LEVELS.md): 7, find the key in the last cell and open the
+fence door; 8, free the caged prisoner; 9, open cell door "prison1" (door 3, number stop).
+
+The day's place is the world's layout for day 3: block A's corridor at x = 0 with the cell
+rows behind bars at x = -2 and x = 2 (the bars end at z = 36, so the key's cell is entered
+from the north end), the cages at x = 30, the hall of "prison1" at x = 60.
+
+Hook: `day3(base)` fills the day object that days.py makes.
+"""
+
+from scene_parts import days as d
+from scene_parts import interactions
+
+LEVEL = "Level"
+HERE = d.path(LEVEL, "Day3")
+
+DAY3_MISSIONS = [  # the lines dictionaries in assets/i18n/ translate
+    "Find the key in the last cell and open the fence door.",
+    "Free the caged prisoner and take him out of the cages.",
+    "Open cell door prison1 by solving the number stop.",
+]
+
+# Door numbers of the day's doors: the fence door has no puzzle of its own and reuses
+# door 1's skull rings; "prison1" is door 3.
+FENCE_DOOR_NUMBER = 1
+PRISON1_NUMBER = 3
+
+
+# The world's doors that the day's locks open, by the spot the layout stands them on: the
+# world builds the door (its "Hinge" carries the leaf), the lock gives the hinge its clip
+# and its `Doorunlock` (see `fit_world_doors`).
+WORLD_DOORS = {"FenceDoor": ((0, 38), "vaultOpen", "Mission7"),
+               "Prison1": ((60, 34), "maindoorOpen", "Mission9")}
+WORLD_HINGE = {}  # door spot -> the hinge's path, filled by fit_world_doors
+
+
+def _door(here, number, kind, at, width, spot):
+    """A locked door of the world at `at` facing -Z: its trigger in front, the door camera
+    to the side and the stand marker; the trigger opens the world door at `spot`."""
+    x, y, z = at
+    return [
+        interactions.door_trigger(number, kind, (x, 1.25, z - 2.5), (width + 1, 2.5, 3),
+                                  d.path(here, f"DoorCamera{number}"), f"@{spot}"),
+        interactions._door_camera(f"DoorCamera{number}", (x + 3, 2.5, z - 6), (5, -30, 0)),
+        d.block("DoorStandPoint", (x, 0.02, z - 2.5), (1.2, 0.02, 1.2), solid=False,
+                mesh="Cylinder"),
+    ]
+
+
+def _find(o, here, test):
+    if test(o):
+        return here, o
+    for child in o.get("children", []):
+        if isinstance(child, dict) and "name" in child:
+            found = _find(child, d.path(here, child["name"]), test)
+            if found:
+                return found
+    return None
+
+
+def fit_world_doors(level):
+    """After the world is furnished: gives each door the day's locks open its clip and
+    `Doorunlock` on its hinge, and points the lock's trigger at it."""
+    day = next(o for o in level["children"] if o.get("name") == "Day3")
+    world = next(o for o in day["children"] if o.get("name") == "World")
+    for spot, ((x, z), clip, mission) in WORLD_DOORS.items():
+        def at_spot(o):
+            p = o.get("transform", {}).get("position", [None, 0, None])
+            return p[0] == x and p[2] == z and any(
+                c.get("name") == "Hinge" for c in o.get("children", []))
+        found = _find(world, d.path(HERE, "World"), at_spot)
+        if not found:
+            raise SystemExit(f"day 3: the world has no door at {(x, z)} for {spot}")
+        door_path, door = found
+        hinge = next(c for c in door["children"] if c.get("name") == "Hinge")
+        stand = d.path(HERE, mission, "DoorStandPoint")
+        hinge.setdefault("components", []).extend([
+            {"type": "Animation", "fields": {"clips": [clip], "playAutomatically": False}},
+            {"type": "Doorunlock", "fields": {"doorStandPoint": stand}}])
+        here = next(o for o in day["children"] if o.get("name") == mission)
+        for o in here["children"]:
+            for c in o.get("components", []):
+                if c.get("type") == "Door_unlock_moniter" and c["fields"]["DoormoveUnlock"] == f"@{spot}":
+                    c["fields"]["DoormoveUnlock"] = d.path(door_path, "Hinge")
+
+
+def mission7():
+    """The key lies in the last west cell; taking it brings the fence door's lock up (until
+    then a hint says the door needs its key). Behind the opened fence is the way out."""
+    here = d.path(HERE, "Mission7")
+    door = _door(here, FENCE_DOOR_NUMBER, "Fencedoor", (0, 0, 38), 3.6, "FenceDoor")
+    trigger = door[0]
+    trigger["active"] = True  # the key switches it off at start and on when taken
+    key = d.obj("Key", [
+        {"type": "BoxCollider", "fields": {"size": [2, 2.5, 2], "isTrigger": True}},
+        {"type": "keypickup", "fields": {
+            "Fence_door": d.path(here, str(FENCE_DOOR_NUMBER)),
+            "Fence_HintBox": d.path(here, "The fence door needs its key")}}],
+        position=(-4.5, 1.25, 34.5))
+    return d.obj("Mission7", children=[
+        d.marker("Spawn", (0, 0, 0)),
+        d.volume("LocationName", "Cell block A", (0, 1.25, 3), (8, 2.5, 4)),
+        d.volume("Checkpoint", "BlockACheckpoint", (0, 1.25, 8), (3.6, 2.5, 2)),
+        d.volume("MajorHint", "The fence door needs its key", (0, 1.25, 33), (3.6, 2.5, 2)),
+        key,
+    ] + door + [
+        d.volume("FinishPoint", "BlockAExit", (0, 1.25, 42), (8, 2.5, 2)),
+    ])
+
+
+def mission8():
+    """The prisoner in the west cage at (27, 14) waits at its door; walking up to it frees
+    him, and the freed prisoner brings the way out of the cages with him (the finish comes
+    on with him), so the mission ends only with him free."""
+    here = d.path(HERE, "Mission8")
+    freed = d.obj("FreedPrisoner", children=[
+        {"prefab": "FigurePrisoner", "name": "Companion",
+         "transform": {"position": [29.5, 0, 15], "eulerAngles": [0, 0, 0]}},
+        d.volume("FinishPoint", "CagesExit", (30, 1.25, 36), (8, 2.5, 2)),
+    ], active=False)
+    release = d.obj("CageDoor", [
+        {"type": "BoxCollider", "fields": {"size": [2, 2.5, 2.4], "isTrigger": True}},
+        {"type": "ReleasePrisoner", "fields": {
+            "NormalAgnet": d.path(HERE, "People", "Prisoner3"),
+            "CompanionAgent": d.path(here, "FreedPrisoner")}}],
+        position=(29, 1.25, 14))
+    return d.obj("Mission8", children=[
+        d.marker("Spawn", (30, 0, 0)),
+        d.volume("LocationName", "The cages", (30, 1.25, 3), (10, 2.5, 4)),
+        d.volume("Checkpoint", "CagesCheckpoint", (30, 1.25, 8), (4, 2.5, 2)),
+        d.volume("MajorHint", "Free the prisoner in the west cage", (30, 1.25, 11), (4, 2.5, 2)),
+        release, freed,
+    ])
+
+
+def mission9():
+    """Cell door "prison1" at the end of its hall: the number stop opens it, and the cell
+    behind is the finish."""
+    here = d.path(HERE, "Mission9")
+    return d.obj("Mission9", children=[
+        d.marker("Spawn", (60, 0, 0)),
+        d.volume("LocationName", "Prison1 hall", (60, 1.25, 3), (10, 2.5, 4)),
+        d.volume("Checkpoint", "HallCheckpoint", (60, 1.25, 10), (4, 2.5, 2)),
+    ] + _door(here, PRISON1_NUMBER, "prison1", (60, 0, 34), 1.8, "Prison1") + [
+        d.volume("FinishPoint", "Prison1Cell", (60, 1.25, 38), (4, 2.5, 2)),
+    ])
+
+
+def day3(base):
+    """Fills the day object `base` from days.py."""
+    missions = [mission7(), mission8(), mission9()]
+    base["components"] = [{"type": "SubLevelMissionManager", "fields": {
+        "Sublevels": [d.path(HERE, m["name"]) for m in missions],
+        "PlayerSpawnPoint": [d.path(HERE, m["name"], "Spawn") for m in missions],
+        "LevelCompleteFailDescription": DAY3_MISSIONS}}]
+    base["children"] = missions + base.get("children", [])
+    return base
