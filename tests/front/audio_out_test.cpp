@@ -53,7 +53,7 @@ TEST(AudioOut, ARecordedMenuHasMusicAndIsSilentWithTheMusicMuted) {
   EXPECT_EQ(playing.sample_rate, kMixRate);
   EXPECT_EQ(playing.channels, 2);
   // Every frame of the run's real time is in the file: 100 frames of 0.02 s.
-  EXPECT_NEAR(static_cast<double>(playing.frames()), 2.0 * kMixRate, 2);
+  EXPECT_EQ(playing.frames(), static_cast<size_t>(2 * kMixRate));
   EXPECT_GT(rms(playing), 300.0) << "the menu music should be clearly audible";
 
   const SampleBuffer muted = record_menu(1, "menu_muted");

@@ -17,8 +17,12 @@ RecordingMixer::RecordingMixer(const std::filesystem::path& file, int rate)
 
 void RecordingMixer::advance(double real_seconds) {
   if (!(real_seconds > 0)) return;
-  due_ += real_seconds * output_rate();
-  const auto frames = static_cast<int>(std::floor(due_));
+  // The engine's frame time is a float: 0.02 s arrives as 0.0199999995. Read to ten
+  // nanoseconds it is the frame time the run was given, so 100 frames of 0.02 s make
+  // exactly 96000 frames of sound, not 95999 (the slack below covers the double's own
+  // rounding).
+  due_ += std::round(real_seconds * 1e8) / 1e8 * output_rate();
+  const auto frames = static_cast<int>(std::floor(due_ + 1e-6));
   if (frames <= 0) return;
   due_ -= frames;
   const size_t floats = static_cast<size_t>(frames) * 2;
