@@ -12,6 +12,7 @@
 #include "app/automation/scenario_runner.h"
 #include "app/demo/narrated_demo.h"
 #include "app/demo/session_demo.h"
+#include "app/front/audio/mix_recording.h"
 #include "app/front/front_end.h"
 #include "app/front/offscreen/screenshot.h"
 #include "app/paths.h"
@@ -99,12 +100,15 @@ int report_stopped_run(const Settings& settings, const ScenarioStop& stop, const
   return status;
 }
 
-int run_scenario_file(const Settings& settings) {
+int run_scenario_file(const Settings& settings, const std::filesystem::path& audio_out) {
   ScenarioOptions options;
   options.assets_dir = settings.assets_dir;
   options.data_dir = settings.data_dir;
   if (settings.seed_given) options.seed = settings.seed;
-  options.prepare = [&settings](Engine& engine) { prepare_engine(engine, settings); };
+  options.prepare = [&settings, &audio_out](Engine& engine) {
+    prepare_engine(engine, settings);
+    front::record_headless_audio(engine, audio_out);
+  };
   try {
     const Value scenario = read_scenario_file(settings.scenario);
     return print_document(run_scenario(scenario, options)) ? 0 : kFailed;
@@ -204,7 +208,7 @@ int run_command_line(int argc, char** argv) {
     status = front::run_screenshot(front);
   } else if (!settings.scenario.empty()) {
     // A scenario always runs headless, with or without --headless.
-    status = run_scenario_file(settings);
+    status = run_scenario_file(settings, front.audio_out);
   } else if (settings.headless) {
     status = run_demo();
   } else {

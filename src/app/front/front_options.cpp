@@ -46,6 +46,9 @@ void add_front_options(CLI::App& app, FrontOptions& options) {
          },
          "Size of the window or the screenshot in pixels, e.g. 1280x720")
       ->type_name("WxH");
+  app.add_option("--audio-out", options.audio_out,
+                 "Record what the mixer plays into this WAV file (16-bit stereo, 48000 Hz), in "
+                 "the window or with --scenario");
   app.add_flag("--frame-time", options.show_frame_time,
                "Show the frame-time readout from the start (F2 toggles it)");
   app.add_option_function<std::string>(

@@ -34,6 +34,7 @@ struct FrontOptions {
   std::filesystem::path scenario;    // run before the screenshot
   std::optional<ScreenSize> size;    // --size WxH: the window's or the screenshot's size
   bool show_frame_time = false;      // --frame-time: the readout from the first frame on
+  std::filesystem::path audio_out;   // --audio-out FILE.wav: what the mixer plays
   // Called once the engine exists, before the first scene opens (device settings such as
   // --offline).
   std::function<void(Engine&)> prepare;

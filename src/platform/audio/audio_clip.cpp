@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/audio/music.h"
 #include "platform/audio/synth.h"
 #include "platform/audio/wav_reader.h"
 #include "platform/render/asset_reader.h"
@@ -42,6 +43,10 @@ std::shared_ptr<AudioClip> AudioClip::from_json(const AssetNode& root,
         s = static_cast<int16_t>(std::lround(static_cast<float>(s) * volume));
     }
     clip->samples = std::move(buffer);
+    return clip;
+  }
+  if (root.has("music")) {
+    clip->samples = std::make_shared<SampleBuffer>(render_music(root));
     return clip;
   }
   root.allow_only({"length", "volume", "sampleRate", "tone", "noise", "envelope"});

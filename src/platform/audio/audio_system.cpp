@@ -8,7 +8,13 @@ AudioSystem::AudioSystem(Engine& engine) : engine_(engine), mixer_(std::make_uni
 
 void AudioSystem::set_mixer(std::unique_ptr<Mixer> mixer) {
   mixer_ = mixer ? std::move(mixer) : std::make_unique<NullMixer>();
+  mixer_->set_silenced(silenced_);
   ++generation_;
+}
+
+void AudioSystem::set_silenced(bool silenced) {
+  silenced_ = silenced;
+  mixer_->set_silenced(silenced);
 }
 
 void AudioSystem::after_late_update() {

@@ -22,12 +22,17 @@ class AudioSystem : public Subsystem {
   // Changes with every set_mixer, so sources can tell their voice is gone.
   uint64_t generation() const { return generation_; }
 
+  // Silences everything until called with false; a mixer installed meanwhile stays silent.
+  void set_silenced(bool silenced);
+  bool silenced() const { return silenced_; }
+
   void after_late_update() override;
 
  private:
   Engine& engine_;
   std::unique_ptr<Mixer> mixer_;
   uint64_t generation_ = 1;
+  bool silenced_ = false;
 };
 
 }  // namespace gallows

@@ -35,6 +35,9 @@ class Mixer {
   // Once per frame, with the real time that passed. A device-driven mixer keeps its own
   // clock and may ignore it.
   virtual void advance(double real_seconds) = 0;
+  // Silences the whole mix (the player left the game) while every voice goes on moving,
+  // so the music comes back where it would have been.
+  virtual void set_silenced(bool silenced) = 0;
 };
 
 // The headless mixer: no sound, but play positions move with real time, so sources stop
@@ -50,7 +53,9 @@ class NullMixer : public Mixer {
   bool is_active(VoiceId voice) const override { return voices_.count(voice) > 0; }
   double position(VoiceId voice) const override;
   void advance(double real_seconds) override;
+  void set_silenced(bool silenced) override { silenced_ = silenced; }
 
+  bool silenced() const { return silenced_; }
   size_t voice_count() const { return voices_.size(); }
 
  private:
@@ -62,6 +67,7 @@ class NullMixer : public Mixer {
   };
   std::map<VoiceId, Voice> voices_;
   VoiceId next_ = 1;
+  bool silenced_ = false;
 };
 
 }  // namespace gallows

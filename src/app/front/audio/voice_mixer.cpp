@@ -53,6 +53,11 @@ double VoiceMixer::position(VoiceId voice) const {
   return found->second.position / found->second.samples->sample_rate;
 }
 
+void VoiceMixer::set_silenced(bool silenced) {
+  std::lock_guard guard(lock_);
+  silenced_ = silenced;
+}
+
 size_t VoiceMixer::voice_count() const {
   std::lock_guard guard(lock_);
   return voices_.size();
@@ -98,6 +103,10 @@ void VoiceMixer::render(float* out, int frames) {
     } else {
       it = voices_.erase(it);
     }
+  }
+  if (silenced_) {
+    std::fill(out, out + static_cast<ptrdiff_t>(frames) * 2, 0.0f);
+    return;
   }
   for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }

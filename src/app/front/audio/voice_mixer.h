@@ -24,6 +24,7 @@ class VoiceMixer : public Mixer {
   bool is_active(VoiceId voice) const override;
   double position(VoiceId voice) const override;
   void advance(double) override {}
+  void set_silenced(bool silenced) override;
 
   // Fills `frames` stereo frames (2 floats each), replacing what `out` held. Voices that
   // come to their end (and do not loop) are let go.
@@ -46,10 +47,7 @@ class VoiceMixer : public Mixer {
   mutable std::mutex lock_;
   std::map<VoiceId, Voice> voices_;
   VoiceId next_ = 1;
+  bool silenced_ = false;
 };
-
-// The mixer on the SDL audio device. nullptr (and a warning: the game goes on silent)
-// when no device opens.
-std::unique_ptr<Mixer> open_sdl_mixer();
 
 }  // namespace gallows::front

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "app/front/audio/voice_mixer.h"
+#include "app/front/audio/mix_recording.h"
 #include "app/front/front_end.h"
 #include "app/front/gl/gl_api.h"
 #include "app/front/offscreen/offscreen_renderer.h"
@@ -13,6 +13,7 @@
 #include "app/front/window/frame_times.h"
 #include "app/front/window/game_window.h"
 #include "app/front/window/input_bridge.h"
+#include "app/front/window/phone_events.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -61,7 +62,7 @@ class Session {
 
   int run() {
     if (AudioSystem* audio = engine_.subsystem<AudioSystem>()) {
-      if (auto mixer = open_sdl_mixer()) audio->set_mixer(std::move(mixer));
+      if (auto mixer = open_front_mixer(options_.audio_out)) audio->set_mixer(std::move(mixer));
     }
     resize_screen(engine_, window_->geometry());
     if (options_.prepare) options_.prepare(engine_);
@@ -97,20 +98,16 @@ class Session {
     SDL_Event event;
     const WindowGeometry geometry = window_->geometry();
     while (SDL_PollEvent(&event)) {
+      // Focus, background and the back key: the game pauses, mutes or steps back (the
+      // store syncs when the player leaves: they may not come back).
+      handle_phone_event(event);
       switch (event.type) {
         case SDL_QUIT:
           return false;
         case SDL_WINDOWEVENT:
           if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             resize_screen(engine_, window_->geometry());
-          if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            bridge_.release_all(geometry);
-            // The player may not come back: what was written survives a power cut.
-            engine_.prefs().sync();
-          }
-          break;
-        case SDL_APP_WILLENTERBACKGROUND:
-          engine_.prefs().sync();
+          if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) bridge_.release_all(geometry);
           break;
         case SDL_KEYDOWN:
           if (event.key.keysym.scancode == SDL_SCANCODE_F1 && !event.key.repeat) {
