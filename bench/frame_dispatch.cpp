@@ -6,6 +6,8 @@
 // the heap allocations a steady frame makes (there should be none).
 #include <benchmark/benchmark.h>
 
+#include "counted_allocations.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -14,7 +16,7 @@
 
 namespace {
 
-std::atomic<long> g_allocations{0};
+std::atomic<long>& g_allocations = gallows::bench::allocations;
 
 // Moves its object a little along a circle of headings every frame.
 class Mover : public gallows::Component {
@@ -74,32 +76,5 @@ BENCHMARK(BM_MovingComponents)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// Every heap allocation of the program passes through here, so the benchmark can count them.
-namespace {
-void* counted_allocation(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-void* operator new(std::size_t size) {
-  return counted_allocation(size);
-}
-void* operator new[](std::size_t size) {
-  return counted_allocation(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 BENCHMARK_MAIN();

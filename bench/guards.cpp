@@ -8,6 +8,8 @@
 //   BM_EmptyFrame      the same frame without guards or cameras, for the difference
 #include <benchmark/benchmark.h>
 
+#include "counted_allocations.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -21,7 +23,7 @@
 
 namespace {
 
-std::atomic<long> g_allocations{0};
+std::atomic<long>& g_allocations = gallows::bench::allocations;
 constexpr float kFrame = 1.0f / 60.0f;
 
 using gallows::Vec3;
@@ -130,32 +132,5 @@ BENCHMARK(BM_GuardsFrame)->Arg(40)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// Every heap allocation of the program passes through here, so the benchmark can count them.
-namespace {
-void* counted_allocation(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-void* operator new(std::size_t size) {
-  return counted_allocation(size);
-}
-void* operator new[](std::size_t size) {
-  return counted_allocation(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 BENCHMARK_MAIN();

@@ -95,7 +95,7 @@ void BM_EngineStep(benchmark::State& state) {
     bodies.push_back(o);
   }
   for (int i = 0; i < 50; ++i) world.fixed_step(kStep);  // settle into steady motion
-  for (Counter* c : counters) c->count = 0;               // count the measured steps only
+  for (Counter* c : counters) c->count = 0;              // count the measured steps only
 
   for (auto _ : state) {
     for (GameObject* o : bodies) {

@@ -6,6 +6,8 @@
 // physics step's pair lists are rebuilt every step).
 #include <benchmark/benchmark.h>
 
+#include "counted_allocations.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -19,7 +21,7 @@
 
 namespace {
 
-std::atomic<long> g_allocations{0};
+std::atomic<long>& g_allocations = gallows::bench::allocations;
 
 using gallows::Engine;
 
@@ -110,31 +112,5 @@ BENCHMARK(BM_PlayerControllerCameraOccluder)->Unit(benchmark::kMicrosecond)->Ite
 BENCHMARK(BM_WalkingFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace
-
-namespace {
-void* counted_allocation(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-void* operator new(std::size_t size) {
-  return counted_allocation(size);
-}
-void* operator new[](std::size_t size) {
-  return counted_allocation(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 BENCHMARK_MAIN();

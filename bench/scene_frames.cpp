@@ -7,8 +7,10 @@
 // GALLOWS_TRACE_ALLOCATIONS=1 to print a backtrace of each allocation a measured frame
 // makes (addresses; pipe through addr2line -Cfpe bench_scene_frames to read them).
 #include <benchmark/benchmark.h>
+
 #include <execinfo.h>
 #include <unistd.h>
+#include "counted_allocations.h"
 
 #include <algorithm>
 #include <atomic>
@@ -25,7 +27,7 @@
 
 namespace {
 
-std::atomic<long> g_allocations{0};
+std::atomic<long>& g_allocations = gallows::bench::allocations;
 bool g_trace = false;      // print a backtrace for each counted allocation
 bool g_measuring = false;  // inside a measured frame
 thread_local bool g_in_trace = false;
@@ -131,36 +133,11 @@ void trace_allocation() {
   g_in_trace = false;
 }
 
-void* counted_allocation(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  trace_allocation();
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-
 }  // namespace
-
-void* operator new(std::size_t size) {
-  return counted_allocation(size);
-}
-void* operator new[](std::size_t size) {
-  return counted_allocation(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 int main(int argc, char** argv) {
   g_trace = std::getenv("GALLOWS_TRACE_ALLOCATIONS") != nullptr;
+  gallows::bench::on_allocation = trace_allocation;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -214,7 +214,10 @@ void ClipPlayer::sample(GameObject& root) {
 }
 
 void ClipPlayer::apply(GameObject& root) {
-  std::vector<Blend> blends;
+  // Every animated figure samples every frame: the blend list keeps its capacity from one
+  // call to the next instead of being grown anew (apply never runs inside itself).
+  static thread_local std::vector<Blend> blends;
+  blends.clear();
   for (const ClipState& s : states_) {
     const AnimationClip* clip = s.clip.get();
     if (!clip || s.weight <= 0) continue;

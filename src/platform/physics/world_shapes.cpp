@@ -128,9 +128,9 @@ btTransform collider_pose(const ColliderBinding& binding) {
 GameObject* root_of(GameObject& object) {
   for (GameObject* o = &object; o;) {
     if (auto* body = o->get_component<Rigidbody>(); body && body->taking_part()) return o;
-    for (CharacterController* mover : o->get_components<CharacterController>()) {
-      if (mover->taking_part()) return o;
-    }
+    // One mover per character; asking for the first keeps this step free of allocations.
+    if (auto* mover = o->get_component<CharacterController>(); mover && mover->taking_part())
+      return o;
     Transform* parent = o->transform().parent();
     o = parent ? &parent->game_object() : nullptr;
   }
