@@ -13,6 +13,7 @@ x = 60), so a player walking a mission crosses every volume in it.
 """
 
 from scene_parts import hud, interactions, puzzles, stealth, world
+from scene_parts.objects import obj
 from scene_parts.registry import registered
 
 CANVAS = "Canvas"
@@ -98,31 +99,6 @@ YARD_HINTS = [
 # --- building blocks ---------------------------------------------------------------------
 def path(*names):
     return "/".join(names)
-
-
-def obj(name, components=(), children=(), active=True, tag=None, position=None,
-        euler=None, scale=None, layer=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if layer is not None:
-        o["layer"] = layer
-    if not active:
-        o["active"] = False
-    transform = {}
-    if position is not None:
-        transform["position"] = list(position)
-    if euler is not None:
-        transform["eulerAngles"] = list(euler)
-    if scale is not None:
-        transform["scale"] = list(scale)
-    if transform:
-        o["transform"] = transform
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
 
 
 def call(target, component, action, *args):

@@ -13,6 +13,7 @@ the main entrance at x = 60.
 
 import pathlib
 
+from scene_parts.objects import obj as _obj
 from scene_parts.registry import registered
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent.parent / "assets"
@@ -32,28 +33,6 @@ DAY2_MISSIONS = [  # the lines dictionaries in assets/i18n/ translate
     "Switch off the yard camera from its light tower.",
     "Open the main entrance by solving the sketch-it lock.",
 ]
-
-
-def _obj(name, components=(), children=(), active=True, tag=None, position=None, euler=None,
-         scale=None, layer=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if layer is not None:
-        o["layer"] = layer
-    if not active:
-        o["active"] = False
-    transform = {}
-    for key, value in (("position", position), ("eulerAngles", euler), ("scale", scale)):
-        if value is not None:
-            transform[key] = list(value)
-    if transform:
-        o["transform"] = transform
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
 
 
 def _mesh(name, mesh, position, scale, material=None, euler=None, active=True):
