@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/runner_support.h"
@@ -9,32 +10,43 @@ namespace {
 
 // The missions played from the level selection's state through input steps alone:
 // tests/fixtures/missions/missionNN.json. Each ends on a snapshot "mission NN" of the
-// complete panel's activeSelf, taken once the panel is up.
-class MissionPlaythrough : public RunnerTest {};
-
+// complete panel's activeSelf, taken once the panel is up. One test per mission, so
+// ctest runs them side by side and a failure names its mission.
 struct Mission {
   const char* fixture;
   const char* label;
   int coins;  // the balance at the end, from none at the start
 };
 
-TEST_F(MissionPlaythrough, EachMissionIsFinishedByPlayingIt) {
-  // A door's puzzle pays 100 when it is solved, finishing the mission 200.
-  for (const Mission& m :
-       {Mission{"mission07.json", "mission 7", 300}, Mission{"mission08.json", "mission 8", 200},
-        Mission{"mission09.json", "mission 9", 300}}) {
-    SCOPED_TRACE(m.fixture);
-    const Value out =
-        run(read_scenario_file(std::string(GALLOWS_TEST_FIXTURES) + "/missions/" + m.fixture));
-    ASSERT_EQ(out.at("result"), "ok") << out.dump();
-    const Value* end = nullptr;
-    for (const Value& snapshot : out.at("snapshots"))
-      if (snapshot.at("label") == m.label) end = &snapshot;
-    ASSERT_NE(end, nullptr) << out.dump();
-    EXPECT_EQ(end->at("values")[0], true) << "the complete panel is up";
-    EXPECT_EQ(end->at("prefs").at("TotalCoin"), m.coins);
-  }
+void PrintTo(const Mission& m, std::ostream* os) { *os << m.fixture; }
+
+class MissionPlaythrough : public RunnerTest, public ::testing::WithParamInterface<Mission> {};
+
+TEST_P(MissionPlaythrough, IsFinishedByPlayingIt) {
+  const Mission& m = GetParam();
+  const Value out =
+      run(read_scenario_file(std::string(GALLOWS_TEST_FIXTURES) + "/missions/" + m.fixture));
+  ASSERT_EQ(out.at("result"), "ok") << out.dump();
+  const Value* end = nullptr;
+  for (const Value& snapshot : out.at("snapshots"))
+    if (snapshot.at("label") == m.label) end = &snapshot;
+  ASSERT_NE(end, nullptr) << out.dump();
+  EXPECT_EQ(end->at("values")[0], true) << "the complete panel is up";
+  EXPECT_EQ(end->at("prefs").at("TotalCoin"), m.coins);
 }
+
+std::string mission_name(const ::testing::TestParamInfo<Mission>& info) {
+  std::string name = info.param.fixture;
+  return name.substr(0, name.find('.'));
+}
+
+// A door's puzzle pays 100 when it is solved, finishing the mission 200.
+// One row per mission; keep them in mission order.
+INSTANTIATE_TEST_SUITE_P(Missions, MissionPlaythrough,
+                         ::testing::Values(Mission{"mission07.json", "mission 7", 300},
+                                           Mission{"mission08.json", "mission 8", 200},
+                                           Mission{"mission09.json", "mission 9", 300}),
+                         mission_name);
 
 }  // namespace
 }  // namespace gallows::app_test
