@@ -5,11 +5,11 @@ The day's place is the world's layout for day 3: block A's corridor at x = 0 wit
 rows behind bars at x = -2 and x = 2 (the bars end at z = 36, so the key's cell is entered
 from the north end), the cages at x = 30, the hall of "prison1" at x = 60.
 
-Hook: `day3(base)` fills the day object that days.py makes.
+Hook: `build(base)` fills the day object that days.py makes; `after_world` fits its locks.
 """
 
 from scene_parts import days as d
-from scene_parts import interactions
+from scene_parts import day_kit
 
 LEVEL = "Level"
 HERE = d.path(LEVEL, "Day3")
@@ -28,67 +28,20 @@ PRISON1_NUMBER = 3
 
 # The world's doors that the day's locks open, by the spot the layout stands them on: the
 # world builds the door (its "Hinge" carries the leaf), the lock gives the hinge its clip
-# and its `Doorunlock` (see `fit_world_doors`).
+# and its `Doorunlock` (see day_kit.fit_world_doors).
 WORLD_DOORS = {"FenceDoor": ((0, 38), "vaultOpen", "Mission7"),
                "Prison1": ((60, 34), "maindoorOpen", "Mission9")}
-WORLD_HINGE = {}  # door spot -> the hinge's path, filled by fit_world_doors
 
 
-def _door(here, number, kind, at, width, spot):
-    """A locked door of the world at `at` facing -Z: its trigger in front, the door camera
-    to the side and the stand marker; the trigger opens the world door at `spot`."""
-    x, y, z = at
-    return [
-        interactions.door_trigger(number, kind, (x, 1.25, z - 2.5), (width + 1, 2.5, 3),
-                                  d.path(here, f"DoorCamera{number}"), f"@{spot}"),
-        interactions._door_camera(f"DoorCamera{number}", (x + 3, 2.5, z - 6), (5, -30, 0)),
-        d.block("DoorStandPoint", (x, 0.02, z - 2.5), (1.2, 0.02, 1.2), solid=False,
-                mesh="Cylinder"),
-    ]
-
-
-def _find(o, here, test):
-    if test(o):
-        return here, o
-    for child in o.get("children", []):
-        if isinstance(child, dict) and "name" in child:
-            found = _find(child, d.path(here, child["name"]), test)
-            if found:
-                return found
-    return None
-
-
-def fit_world_doors(level):
-    """After the world is furnished: gives each door the day's locks open its clip and
-    `Doorunlock` on its hinge, and points the lock's trigger at it."""
-    day = next(o for o in level["children"] if o.get("name") == "Day3")
-    world = next(o for o in day["children"] if o.get("name") == "World")
-    for spot, ((x, z), clip, mission) in WORLD_DOORS.items():
-        def at_spot(o):
-            p = o.get("transform", {}).get("position", [None, 0, None])
-            return p[0] == x and p[2] == z and any(
-                c.get("name") == "Hinge" for c in o.get("children", []))
-        found = _find(world, d.path(HERE, "World"), at_spot)
-        if not found:
-            raise SystemExit(f"day 3: the world has no door at {(x, z)} for {spot}")
-        door_path, door = found
-        hinge = next(c for c in door["children"] if c.get("name") == "Hinge")
-        stand = d.path(HERE, mission, "DoorStandPoint")
-        hinge.setdefault("components", []).extend([
-            {"type": "Animation", "fields": {"clips": [clip], "playAutomatically": False}},
-            {"type": "Doorunlock", "fields": {"doorStandPoint": stand}}])
-        here = next(o for o in day["children"] if o.get("name") == mission)
-        for o in here["children"]:
-            for c in o.get("components", []):
-                if c.get("type") == "Door_unlock_moniter" and c["fields"]["DoormoveUnlock"] == f"@{spot}":
-                    c["fields"]["DoormoveUnlock"] = d.path(door_path, "Hinge")
+def after_world(level):
+    day_kit.fit_world_doors(level, "Day3", WORLD_DOORS)
 
 
 def mission7():
     """The key lies in the last west cell; taking it brings the fence door's lock up (until
     then a hint says the door needs its key). Behind the opened fence is the way out."""
     here = d.path(HERE, "Mission7")
-    door = _door(here, FENCE_DOOR_NUMBER, "Fencedoor", (0, 0, 38), 3.6, "FenceDoor")
+    door = day_kit.locked_door(here, FENCE_DOOR_NUMBER, "Fencedoor", (0, 0, 38), 3.6, "FenceDoor")
     trigger = door[0]
     trigger["active"] = True  # the key switches it off at start and on when taken
     key = d.obj("Key", [
@@ -141,17 +94,11 @@ def mission9():
         d.marker("Spawn", (60, 0, 0)),
         d.volume("LocationName", "Prison1 hall", (60, 1.25, 3), (10, 2.5, 4)),
         d.volume("Checkpoint", "HallCheckpoint", (60, 1.25, 10), (4, 2.5, 2)),
-    ] + _door(here, PRISON1_NUMBER, "prison1", (60, 0, 34), 1.8, "Prison1") + [
+    ] + day_kit.locked_door(here, PRISON1_NUMBER, "prison1", (60, 0, 34), 1.8, "Prison1") + [
         d.volume("FinishPoint", "Prison1Cell", (60, 1.25, 38), (4, 2.5, 2)),
     ])
 
 
-def day3(base):
+def build(base):
     """Fills the day object `base` from days.py."""
-    missions = [mission7(), mission8(), mission9()]
-    base["components"] = [{"type": "SubLevelMissionManager", "fields": {
-        "Sublevels": [d.path(HERE, m["name"]) for m in missions],
-        "PlayerSpawnPoint": [d.path(HERE, m["name"], "Spawn") for m in missions],
-        "LevelCompleteFailDescription": DAY3_MISSIONS}}]
-    base["children"] = missions + base.get("children", [])
-    return base
+    return day_kit.fill_day(base, HERE, [mission7(), mission8(), mission9()], DAY3_MISSIONS)

@@ -12,6 +12,8 @@ along +Z from its spawn point (mission 1 at x = 0, mission 2 at x = 30, mission 
 x = 60), so a player walking a mission crosses every volume in it.
 """
 
+import importlib
+
 from scene_parts import hud, interactions, puzzles, stealth, world
 from scene_parts.objects import obj
 from scene_parts.registry import registered
@@ -382,10 +384,22 @@ def later_day(day):
     if day == 9:
         children += interactions.tunnel_pieces(path(LEVEL, "Day9"))
     base = obj(f"Day{day}", children=children, active=False)
-    if day == 3:
-        from scene_parts import day3
-        return day3.day3(base)
-    return stealth.day2(base) if day == 2 else base
+    if day == 2:
+        return stealth.day2(base)
+    content = day_content(day)
+    return content.build(base) if content else base
+
+
+def day_content(day):
+    """The module that fills a later day, scripts/scene_parts/dayN.py, if it is written yet:
+    `build(base)` fills the day object, and an optional `after_world(level)` fits the day's
+    locks to the doors the world stood in its place."""
+    try:
+        return importlib.import_module(f"scene_parts.day{day}")
+    except ModuleNotFoundError as missing:
+        if missing.name != f"scene_parts.day{day}":
+            raise
+        return None
 
 
 def cutscenes():
@@ -410,8 +424,10 @@ def install(scene):
         day0(), day1(),
     ] + [later_day(day) for day in range(2, 11)])
     world.furnish(level["children"])
-    from scene_parts import day3
-    day3.fit_world_doors(level)
+    for day in range(3, 11):
+        content = day_content(day)
+        if content and hasattr(content, "after_world"):
+            content.after_world(level)
     roots = scene["objects"]
     roots[:] = [level if o.get("name") == LEVEL else o for o in roots]
     roots.append(puzzle_overlay())

@@ -1,0 +1,78 @@
+"""What every later day's module builds its missions from: the day's mission manager, a
+locked door of the world with its trigger, door camera and stand marker, and the fitting
+of those locks to the doors the world stands in the day's place.
+
+A day module (scripts/scene_parts/dayN.py) has `build(base)`, which fills the day object
+days.py makes, and may have `after_world(level)`, called once the world is furnished:
+`fit_world_doors` is what most days need there.
+"""
+
+from scene_parts import days as d
+from scene_parts import interactions
+
+
+def fill_day(base, here, missions, lines):
+    """Gives the day object `base` (at path `here`) its three missions and the mission
+    manager that switches them, with the one-line descriptions `lines` (translated in
+    assets/i18n/)."""
+    base["components"] = [{"type": "SubLevelMissionManager", "fields": {
+        "Sublevels": [d.path(here, m["name"]) for m in missions],
+        "PlayerSpawnPoint": [d.path(here, m["name"], "Spawn") for m in missions],
+        "LevelCompleteFailDescription": lines}}]
+    base["children"] = missions + base.get("children", [])
+    return base
+
+
+def locked_door(here, number, kind, at, width, spot):
+    """A locked door of the world at `at` facing -Z: its trigger in front (named with the
+    puzzle number, tagged with the door kind), the door camera to the side and the stand
+    marker. The trigger opens the world door at `spot` once `fit_world_doors` has found it."""
+    x, y, z = at
+    return [
+        interactions.door_trigger(number, kind, (x, 1.25, z - 2.5), (width + 1, 2.5, 3),
+                                  d.path(here, f"DoorCamera{number}"), f"@{spot}"),
+        interactions._door_camera(f"DoorCamera{number}", (x + 3, 2.5, z - 6), (5, -30, 0)),
+        d.block("DoorStandPoint", (x, 0.02, z - 2.5), (1.2, 0.02, 1.2), solid=False,
+                mesh="Cylinder"),
+    ]
+
+
+def _find(o, here, test):
+    if test(o):
+        return here, o
+    for child in o.get("children", []):
+        if isinstance(child, dict) and "name" in child:
+            found = _find(child, d.path(here, child["name"]), test)
+            if found:
+                return found
+    return None
+
+
+def fit_world_doors(level, day_name, doors):
+    """Gives each world door that a lock of day `day_name` opens its clip and `Doorunlock`
+    on its hinge, and points the lock's trigger at it. `doors` maps a spot name to
+    ((x, z) of the world door, clip, mission object name). A layout without the door stops
+    the script, naming the day and the spot."""
+    here = d.path("Level", day_name)
+    day = next(o for o in level["children"] if o.get("name") == day_name)
+    world = next(o for o in day["children"] if o.get("name") == "World")
+    for spot, ((x, z), clip, mission) in doors.items():
+        def at_spot(o):
+            p = o.get("transform", {}).get("position", [None, 0, None])
+            return p[0] == x and p[2] == z and any(
+                c.get("name") == "Hinge" for c in o.get("children", []))
+        found = _find(world, d.path(here, "World"), at_spot)
+        if not found:
+            raise SystemExit(f"{day_name}: the world has no door at {(x, z)} for {spot}")
+        door_path, door = found
+        hinge = next(c for c in door["children"] if c.get("name") == "Hinge")
+        stand = d.path(here, mission, "DoorStandPoint")
+        hinge.setdefault("components", []).extend([
+            {"type": "Animation", "fields": {"clips": [clip], "playAutomatically": False}},
+            {"type": "Doorunlock", "fields": {"doorStandPoint": stand}}])
+        owner = next(o for o in day["children"] if o.get("name") == mission)
+        for o in owner["children"]:
+            for c in o.get("components", []):
+                if (c.get("type") == "Door_unlock_moniter"
+                        and c["fields"]["DoormoveUnlock"] == f"@{spot}"):
+                    c["fields"]["DoormoveUnlock"] = d.path(door_path, "Hinge")
