@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -217,6 +219,69 @@ TEST_F(AnimationTest, CurvesReachRegisteredFieldsOfObjectsBelow) {
   EXPECT_NEAR(light->intensity, 1.0f, 1e-4);
   EXPECT_EQ(logged(LogLevel::kWarning, "Door/Lamp/Bulb', which does not exist"), 1)
       << "a missing target is reported once, not every frame";
+}
+
+// A clip's curves find their targets once and keep them: every way the objects below can
+// change while the clip plays must still send the values to what the path names now.
+TEST_F(AnimationTest, CurvesFollowTheObjectsTheirPathNamesWhileTheClipPlays) {
+  add_asset<AnimationClip>("glow", R"({"length": 1, "wrapMode": "Loop", "curves": [
+      {"path": "Lamp", "component": "Light", "field": "intensity", "keys": [[0, 3]]}]})");
+  anim->clips.push_back(AssetRef<AnimationClip>("glow"));
+  struct Case {
+    const char* change;
+    // Changes the hierarchy; returns the light the curve must reach from now on.
+    std::function<Light*(GameObject& lamp)> apply;
+  };
+  const Case cases[] = {
+      {"a lamp made after the clip started",
+       [&](GameObject& lamp) {
+         lamp.set_name("Old lamp");
+         return engine.create_object("Lamp", &door->transform())->add_component<Light>();
+       }},
+      {"another object renamed to the path",
+       [&](GameObject& lamp) {
+         GameObject* other = engine.create_object("Spare", &door->transform());
+         auto* light = other->add_component<Light>();
+         frames(1, 0.1f);
+         lamp.set_name("Old lamp");
+         other->set_name("Lamp");
+         return light;
+       }},
+      {"the light replaced on the same lamp",
+       [&](GameObject& lamp) {
+         engine.destroy(lamp.get_component<Light>());
+         frames(1, 0.1f);
+         return lamp.add_component<Light>();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    GameObject* lamp = engine.create_object("Lamp", &door->transform());
+    auto* first = lamp->add_component<Light>();
+    anim->Play("glow");
+    frames(2, 0.1f);
+    ASSERT_FLOAT_EQ(first->intensity, 3.0f);
+    Light* now = c.apply(*lamp);
+    now->intensity = 0;
+    frames(2, 0.1f);
+    EXPECT_FLOAT_EQ(now->intensity, 3.0f);
+    anim->Stop();
+    for (Transform* child : door->transform().children()) engine.destroy(&child->game_object());
+    frames(1, 0.1f);
+  }
+}
+
+TEST_F(AnimationTest, AClipReplacedInTheCatalogIsWhatItsNamePlaysFromThenOn) {
+  anim->Play("left");
+  frames(2, 0.1f);
+  ASSERT_NEAR(pos().x, -1.0f, 1e-5);
+  add_asset<AnimationClip>("left", R"({"length": 1, "wrapMode": "Loop", "curves": [
+      {"field": "localPosition", "keys": [[0, [-5, 0, 0]]]}]})");
+  anim->Play("right");
+  frames(1, 0.1f);
+  anim->Play("left");
+  frames(2, 0.1f);
+  EXPECT_NEAR(pos().x, -5.0f, 1e-5);
 }
 
 TEST_F(AnimationTest, AnUnknownClipIsReportedAndChangesNothing) {

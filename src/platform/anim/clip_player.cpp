@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
@@ -61,37 +62,6 @@ Value to_value(const AnimationCurve& curve, const std::array<float, 4>& v) {
       return v[0];
   }
 }
-
-// Transforms are animated on almost every clip; they skip the registry's JSON path.
-bool write_transform(Component& target, const AnimationCurve& curve,
-                     const std::array<float, 4>& v) {
-  auto* t = dynamic_cast<Transform*>(&target);
-  if (!t) return false;
-  const Vec3 value{v[0], v[1], v[2]};
-  if (curve.field == "localPosition") {
-    t->set_local_position(value);
-  } else if (curve.field == "localEulerAngles") {
-    t->set_local_euler_angles(value);
-  } else if (curve.field == "localScale") {
-    t->set_local_scale(value);
-  } else if (curve.field == "position") {
-    t->set_position(value);
-  } else if (curve.field == "eulerAngles") {
-    t->set_euler_angles(value);
-  } else {
-    return false;
-  }
-  return true;
-}
-
-struct Blend {
-  Component* target;
-  const AnimationCurve* curve;
-  std::array<float, 4> sum{0, 0, 0, 0};
-  float weight = 0;
-  std::array<float, 4> heaviest{0, 0, 0, 0};
-  float heaviest_weight = -1;
-};
 
 }  // namespace
 
@@ -213,30 +183,100 @@ void ClipPlayer::sample(GameObject& root) {
   apply(root);
 }
 
+ClipPlayer::CurveTarget ClipPlayer::find_target(const AnimationClip& clip,
+                                                const AnimationCurve& curve, GameObject& root) {
+  CurveTarget found;
+  Transform* at = curve.path.empty() ? &root.transform() : root.transform().find(curve.path);
+  found.target = at ? at->game_object().get_component(curve.component) : nullptr;
+  if (!found.target) {
+    warn_once(clip.name + "|" + curve.path + "|" + curve.component,
+              "clip '" + clip.name + "' animates " + curve.component + " on '" +
+                  (curve.path.empty() ? root.path() : root.path() + "/" + curve.path) +
+                  "', which does not exist");
+    return found;
+  }
+  // Transforms are animated on almost every clip; they skip the registry's JSON path.
+  if (component_cast<Transform>(found.target)) {
+    if (curve.field == "localPosition") {
+      found.channel = Channel::kLocalPosition;
+    } else if (curve.field == "localEulerAngles") {
+      found.channel = Channel::kLocalEulerAngles;
+    } else if (curve.field == "localScale") {
+      found.channel = Channel::kLocalScale;
+    } else if (curve.field == "position") {
+      found.channel = Channel::kPosition;
+    } else if (curve.field == "eulerAngles") {
+      found.channel = Channel::kEulerAngles;
+    }
+  }
+  if (found.channel == Channel::kField) found.field = found.target->type().field(curve.field);
+  return found;
+}
+
+const std::vector<ClipPlayer::CurveTarget>& ClipPlayer::targets_of(const AnimationClip& clip,
+                                                                   GameObject& root) {
+  const uint64_t hierarchy = root.engine().hierarchy_version();
+  const uint64_t assets = AssetLibrary::instance().generation();
+  ClipTargets* slot = nullptr;
+  for (ClipTargets& t : targets_) {
+    if (t.clip == &clip) {
+      slot = &t;
+      break;
+    }
+    if (!slot && (!t.clip || t.hierarchy != hierarchy || t.assets != assets)) slot = &t;
+  }
+  if (!slot) slot = &targets_.emplace_back();
+  if (slot->clip == &clip && slot->hierarchy == hierarchy && slot->assets == assets &&
+      slot->curves.size() == clip.curves.size())
+    return slot->curves;
+  slot->clip = &clip;
+  slot->hierarchy = hierarchy;
+  slot->assets = assets;
+  slot->curves.clear();
+  for (const AnimationCurve& curve : clip.curves)
+    slot->curves.push_back(find_target(clip, curve, root));
+  return slot->curves;
+}
+
 void ClipPlayer::apply(GameObject& root) {
+  struct Blend {
+    Component* target;
+    const AnimationCurve* curve;
+    CurveTarget where;
+    std::array<float, 4> sum{0, 0, 0, 0};
+    float weight = 0;
+    std::array<float, 4> heaviest{0, 0, 0, 0};
+    float heaviest_weight = -1;
+  };
   // Every animated figure samples every frame: the blend list keeps its capacity from one
   // call to the next instead of being grown anew (apply never runs inside itself).
   static thread_local std::vector<Blend> blends;
   blends.clear();
+  if (targets_root_ != &root || targets_stale_) {
+    targets_root_ = &root;
+    targets_stale_ = false;
+    for (ClipTargets& t : targets_) t.clip = nullptr;
+  }
   for (const ClipState& s : states_) {
     const AnimationClip* clip = s.clip.get();
     if (!clip || s.weight <= 0) continue;
     const float local = s.local_time();
-    for (const AnimationCurve& curve : clip->curves) {
-      Transform* at = curve.path.empty() ? &root.transform() : root.transform().find(curve.path);
-      Component* target = at ? at->game_object().get_component(curve.component) : nullptr;
-      if (!target) {
-        warn_once(clip->name + "|" + curve.path + "|" + curve.component,
-                  "clip '" + clip->name + "' animates " + curve.component + " on '" +
-                      (curve.path.empty() ? root.path() : root.path() + "/" + curve.path) +
-                      "', which does not exist");
-        continue;
+    const std::vector<CurveTarget>& targets = targets_of(*clip, root);
+    for (size_t i = 0; i < clip->curves.size(); ++i) {
+      const AnimationCurve& curve = clip->curves[i];
+      CurveTarget where = targets[i];
+      // A component destroyed earlier in this frame is gone for the look-up already.
+      if (where.target && where.target->being_destroyed()) {
+        targets_stale_ = true;  // found afresh next time
+        where = find_target(*clip, curve, root);
       }
+      Component* target = where.target;
+      if (!target) continue;
       auto it = std::find_if(blends.begin(), blends.end(), [&](const Blend& b) {
         return b.target == target && b.curve->field == curve.field;
       });
       if (it == blends.end()) {
-        blends.push_back({target, &curve});
+        blends.push_back({target, &curve, where});
         it = blends.end() - 1;
       }
       const std::array<float, 4> v = curve.sample(local);
@@ -253,8 +293,28 @@ void ClipPlayer::apply(GameObject& root) {
     std::array<float, 4> v = b.heaviest;
     if (!b.curve->steps() && b.weight > 0)
       for (size_t c = 0; c < 4; ++c) v[c] = b.sum[c] / b.weight;
-    if (write_transform(*b.target, *b.curve, v)) continue;
-    const FieldInfo* field = b.target->type().field(b.curve->field);
+    const CurveTarget& where = b.where;
+    const Vec3 xyz{v[0], v[1], v[2]};
+    switch (where.channel) {
+      case Channel::kLocalPosition:
+        static_cast<Transform*>(b.target)->set_local_position(xyz);
+        continue;
+      case Channel::kLocalEulerAngles:
+        static_cast<Transform*>(b.target)->set_local_euler_angles(xyz);
+        continue;
+      case Channel::kLocalScale:
+        static_cast<Transform*>(b.target)->set_local_scale(xyz);
+        continue;
+      case Channel::kPosition:
+        static_cast<Transform*>(b.target)->set_position(xyz);
+        continue;
+      case Channel::kEulerAngles:
+        static_cast<Transform*>(b.target)->set_euler_angles(xyz);
+        continue;
+      case Channel::kField:
+        break;
+    }
+    const FieldInfo* field = where.field;
     if (!field) continue;
     try {
       field->set(b.target, to_value(*b.curve, v), none);

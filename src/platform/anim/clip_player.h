@@ -11,7 +11,9 @@
 
 namespace gallows {
 
+class Component;
 class GameObject;
+struct FieldInfo;
 
 // One clip being played, with its blend weight.
 struct ClipState {
@@ -67,12 +69,39 @@ class ClipPlayer {
   void sample(GameObject& root);
 
  private:
+  // Where a curve's values go, found from its path and names once and kept while the
+  // hierarchy and the clip stay as they were.
+  enum class Channel : uint8_t {
+    kField,  // a registered field, through the registry
+    kLocalPosition,
+    kLocalEulerAngles,
+    kLocalScale,
+    kPosition,
+    kEulerAngles,
+  };
+  struct CurveTarget {
+    Component* target = nullptr;  // null: the object or the component is missing
+    const FieldInfo* field = nullptr;
+    Channel channel = Channel::kField;
+  };
+  struct ClipTargets {
+    const AnimationClip* clip = nullptr;
+    uint64_t hierarchy = 0;  // Engine::hierarchy_version() they were found at
+    uint64_t assets = 0;     // AssetLibrary::generation() they were found at
+    std::vector<CurveTarget> curves;
+  };
+
   void apply(GameObject& root);
+  const std::vector<CurveTarget>& targets_of(const AnimationClip& clip, GameObject& root);
+  CurveTarget find_target(const AnimationClip& clip, const AnimationCurve& curve, GameObject& root);
   void warn_once(const std::string& key, const std::string& text);
 
   std::vector<ClipState> states_;
   uint64_t next_id_ = 1;
   std::set<std::string> warned_;
+  std::vector<ClipTargets> targets_;
+  const GameObject* targets_root_ = nullptr;
+  bool targets_stale_ = false;
 };
 
 }  // namespace gallows

@@ -167,8 +167,8 @@ class Engine {
   void refresh_component(Component& component, bool object_active);
 
   size_t object_count() const { return object_count_; }
-  // Changes whenever objects or components come or go, or objects change parent or place
-  // among their siblings; lets systems keep what they derive from the hierarchy.
+  // Changes whenever objects or components come or go, or objects change parent, place
+  // among their siblings or name; lets systems keep what they derive from the hierarchy.
   uint64_t hierarchy_version() const { return hierarchy_version_; }
 
  private:
@@ -185,6 +185,7 @@ class Engine {
     order_dirty_ = true;
     ++hierarchy_version_;
   }
+  void note_hierarchy_change() { ++hierarchy_version_; }
   void sort_dispatch_lists();
   void dispatch(std::vector<Component*>& list, void (Component::*hook)(), std::string_view name);
   void run_physics_steps();

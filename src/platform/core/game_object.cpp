@@ -16,6 +16,11 @@ GameObject::GameObject(Engine& engine, std::string name)
 
 GameObject::~GameObject() = default;
 
+void GameObject::set_name(std::string name) {
+  name_ = std::move(name);
+  engine_->note_hierarchy_change();
+}
+
 void GameObject::set_layer(int layer) {
   layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
 }

@@ -21,7 +21,8 @@ class GameObject : public Referent {
   ~GameObject() override;
 
   const std::string& name() const { return name_; }
-  void set_name(std::string name) { name_ = std::move(name); }
+  // Clip curves and look-ups by path go by names: a rename counts as a hierarchy change.
+  void set_name(std::string name);
   const std::string& tag() const { return tag_; }
   void set_tag(std::string tag) { tag_ = std::move(tag); }
   bool compare_tag(std::string_view tag) const { return tag_ == tag; }

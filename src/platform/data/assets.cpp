@@ -11,11 +11,13 @@ AssetLibrary& AssetLibrary::instance() {
 
 void AssetLibrary::register_loader(const std::string& kind, Loader loader) {
   loaders_[kind] = std::move(loader);
+  ++generation_;
 }
 
 void AssetLibrary::add(const std::string& kind, std::shared_ptr<Asset> asset) {
   const std::string name = asset->name;
   entries_[kind][name] = std::move(asset);
+  ++generation_;
 }
 
 Asset* AssetLibrary::find(const std::string& kind, const std::string& name) {
@@ -48,6 +50,7 @@ Asset* AssetLibrary::find(const std::string& kind, const std::string& name) {
 
 void AssetLibrary::clear() {
   entries_.clear();
+  ++generation_;
 }
 
 }  // namespace gallows

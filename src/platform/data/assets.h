@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -27,7 +28,7 @@ class AssetLibrary {
   void set_root(const std::filesystem::path& assets_dir) { root_ = assets_dir; }
   const std::filesystem::path& root() const { return root_; }
   void register_loader(const std::string& kind, Loader loader);
-  // Adds an entry made in code (tests, synthesised assets).
+  // Adds an entry made in code (tests, synthesised assets); it replaces one of that name.
   void add(const std::string& kind, std::shared_ptr<Asset> asset);
   // The entry, loading it if needed; nullptr when there is none (the loader logs why).
   Asset* find(const std::string& kind, const std::string& name);
@@ -36,14 +37,20 @@ class AssetLibrary {
     return dynamic_cast<T*>(find(T::kAssetKind, name));
   }
   void clear();
+  // Changes whenever a name may come to stand for another entry than before (an entry
+  // added in code, the catalogs cleared, a new loader): what was found before still holds
+  // while it stays the same.
+  uint64_t generation() const { return generation_; }
 
  private:
+  uint64_t generation_ = 1;
   std::filesystem::path root_;
   std::map<std::string, Loader> loaders_;
   std::map<std::string, std::map<std::string, std::shared_ptr<Asset>, std::less<>>> entries_;
 };
 
-// A field that names an asset of kind T::kAssetKind.
+// A field that names an asset of kind T::kAssetKind. The entry found is kept beside the
+// name, so that a component asking for its clip or material every frame looks it up once.
 template <class T>
 class AssetRef {
  public:
@@ -52,13 +59,23 @@ class AssetRef {
   explicit AssetRef(std::string name) : name_(std::move(name)) {}
   const std::string& name() const { return name_; }
   bool empty() const { return name_.empty(); }
-  T* get() const { return name_.empty() ? nullptr : AssetLibrary::instance().find<T>(name_); }
+  T* get() const {
+    if (name_.empty()) return nullptr;
+    AssetLibrary& library = AssetLibrary::instance();
+    if (found_generation_ != library.generation()) {
+      found_ = library.find<T>(name_);
+      found_generation_ = library.generation();
+    }
+    return found_;
+  }
   T* operator->() const { return get(); }
   explicit operator bool() const { return get() != nullptr; }
-  bool operator==(const AssetRef&) const = default;
+  bool operator==(const AssetRef& other) const { return name_ == other.name_; }
 
  private:
   std::string name_;
+  mutable T* found_ = nullptr;
+  mutable uint64_t found_generation_ = 0;  // 0: not looked up
 };
 
 }  // namespace gallows

@@ -240,6 +240,7 @@ int PhysicsWorld::move_character(CharacterController& mover, const Vec3& motion)
   const btScalar skin = std::max(mover.skin_width, 0.001f);
   const auto* capsule = static_cast<const btCapsuleShape*>(self->shape.get());
   Mover m(s.world, *self, skin);
+  const btTransform placed_at = self->object_in_world->getWorldTransform();
 
   const btVector3 position = m.recover(start);
   MoveRequest request;
@@ -253,11 +254,16 @@ int PhysicsWorld::move_character(CharacterController& mover, const Vec3& motion)
   if (result.refused) result = try_move(m, position, request, false);
 
   const btVector3 moved = result.position - start;
-  transform.set_position(transform.position() + to_glm(moved));
+  // A character standing still is not moved at all, so that its pairs with the ground stay
+  // still (the capsule against a floor box is the costliest pair a level has).
+  if (!moved.isZero()) transform.set_position(transform.position() + to_glm(moved));
+  const bool placed = !(result.position - placed_at.getOrigin()).isZero();
   m.place(result.position);
-  s.world.updateSingleAabb(self->object_in_world.get());
+  if (placed) {
+    s.world.updateSingleAabb(self->object_in_world.get());
+    mark_placed(s, *self);
+  }
   self->seen_pose = transform.pose_version();
-  mark_placed(s, *self);
   mover.flags_ = result.flags;
   const float dt = mover.game_object().engine().time().delta_time;
   mover.velocity_ = dt > 0 ? to_glm(moved) / dt : Vec3(0);

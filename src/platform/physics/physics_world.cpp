@@ -97,6 +97,9 @@ void add_standalone(WorldState& s, ColliderBinding& b) {
   object->setUserIndex(kColliderTag);
   s.world.addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter,
                              btBroadphaseProxy::AllFilter);
+  // With the contact distance around it, as every later placement sets it (a step does not
+  // measure standalone colliders again: SteppedWorld).
+  s.world.updateSingleAabb(object.get());
   b.object_in_world = std::move(object);
   mark_placed(s, b);
 }
@@ -362,6 +365,11 @@ void PhysicsWorld::rebuild(BodyBinding& body) {
 
 // --- the step ------------------------------------------------------------------------
 
+void SteppedWorld::updateAabbs() {
+  for (const auto& body : bodies_)
+    if (body->rigid) updateSingleAabb(body->rigid.get());
+}
+
 void PhysicsWorld::sync_transforms() {
   WorldState& s = *state_;
   if (s.roots_stale) {
@@ -406,8 +414,11 @@ void PhysicsWorld::sync_transforms() {
       remove_standalone(s, b);
       capture_shape(b);
       add_standalone(s, b);
-    } else {
-      b.object_in_world->setWorldTransform(collider_pose(b));
+    } else if (const btTransform pose = collider_pose(b);
+               !same_pose(pose, b.object_in_world->getWorldTransform())) {
+      // A transform written again with the pose it had (a camera holding still) is no move:
+      // its pairs stay as they were.
+      b.object_in_world->setWorldTransform(pose);
       s.world.updateSingleAabb(b.object_in_world.get());
       mark_placed(s, b);
     }

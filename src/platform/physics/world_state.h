@@ -98,16 +98,32 @@ class PairFilter : public btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 };
 
+// Bullet's world, which by default measures the bounds of every collision object again at
+// each step. A standalone collider's bounds are set where it is placed (add_standalone,
+// sync_transforms, the mover), so a step measures only the bodies, which the simulation
+// moves itself: a level of thousands of still props pays nothing for them.
+class SteppedWorld : public btDiscreteDynamicsWorld {
+ public:
+  SteppedWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+               btConstraintSolver* solver, btCollisionConfiguration* configuration,
+               const std::vector<std::unique_ptr<BodyBinding>>& bodies)
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), bodies_(bodies) {}
+  void updateAabbs() override;
+
+ private:
+  const std::vector<std::unique_ptr<BodyBinding>>& bodies_;
+};
+
 struct WorldState {
   WorldState();
   btDefaultCollisionConfiguration configuration;
   PairDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-  PairFilter filter;
   std::vector<std::unique_ptr<ColliderBinding>> colliders;
   std::vector<std::unique_ptr<BodyBinding>> bodies;
+  SteppedWorld world{&dispatcher, &broadphase, &solver, &configuration, bodies};
+  PairFilter filter;
   ContactTracker<Collider> triggers;
   ContactTracker<Collider> collisions;
   // The pairs touching after a step, kept from step to step for their storage.
