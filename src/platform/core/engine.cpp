@@ -401,9 +401,18 @@ void Engine::run_start_pass() {
   // Between frames (a scene load) everything queued starts; at the head of a frame, what
   // was enabled during this very frame waits for the next one.
   const bool head_of_frame = in_frame_;
-  std::vector<Ref<Component>> queue;
+  // Objects switched on in play (a panel, a timeline's activation track) queue their
+  // components here; the pass works in member buffers, which keep their capacity, unless
+  // a start hook runs another pass inside this one (a scene loaded from a start).
+  const bool outermost = !starting_;
+  starting_ = true;
+  std::vector<Ref<Component>> own_queue;
+  std::vector<Ref<Component>> own_later;
+  std::vector<Ref<Component>>& queue = outermost ? start_batch_ : own_queue;
+  std::vector<Ref<Component>>& later = outermost ? start_later_ : own_later;
+  queue.clear();
+  later.clear();
   queue.swap(start_queue_);
-  std::vector<Ref<Component>> later;
   for (const Ref<Component>& ref : queue) {
     Component* c = ref.get();
     if (!c || c->started_ || c->dying_ || !c->running_) continue;
@@ -416,7 +425,10 @@ void Engine::run_start_pass() {
   }
   // Components enabled by the start hooks above were queued meanwhile.
   later.insert(later.end(), start_queue_.begin(), start_queue_.end());
-  start_queue_ = std::move(later);
+  start_queue_.swap(later);
+  later.clear();
+  queue.clear();
+  if (outermost) starting_ = false;
 }
 
 // --- frames -------------------------------------------------------------------------

@@ -222,6 +222,9 @@ class Engine {
   std::vector<Component*> fixed_update_list_;
   std::vector<Component*> late_update_list_;
   std::vector<Ref<Component>> start_queue_;
+  std::vector<Ref<Component>> start_batch_;  // the start pass's buffers (run_start_pass)
+  std::vector<Ref<Component>> start_later_;
+  bool starting_ = false;
   std::vector<std::unique_ptr<SequenceRecord>> sequences_;
   std::vector<std::unique_ptr<Invocation>> invocations_;
   std::vector<GameObject*> pending_destroy_;
