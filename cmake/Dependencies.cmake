@@ -60,7 +60,15 @@ if(NOT TARGET gallows::osmesa_headers)
   set_target_properties(gallows::osmesa_headers PROPERTIES
     INTERFACE_INCLUDE_DIRECTORIES "${GALLOWS_OSMESA_INCLUDE_DIRS}")
 endif()
-set(GALLOWS_FRONT_LIBS SDL2::SDL2 gallows::osmesa_headers PkgConfig::GALLOWS_IMGUI
+# SDL2 likewise: only its headers; src/app/front/window/sdl_library.cpp opens the library
+# the first time the game calls into it.
+if(NOT TARGET gallows::sdl2_headers)
+  add_library(gallows::sdl2_headers INTERFACE IMPORTED)
+  get_target_property(GALLOWS_SDL2_INCLUDES SDL2::SDL2 INTERFACE_INCLUDE_DIRECTORIES)
+  set_target_properties(gallows::sdl2_headers PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES "${GALLOWS_SDL2_INCLUDES}")
+endif()
+set(GALLOWS_FRONT_LIBS gallows::sdl2_headers gallows::osmesa_headers PkgConfig::GALLOWS_IMGUI
     PkgConfig::GALLOWS_STB ${CMAKE_DL_LIBS})
 
 # The run-time mesh cut: CGAL's polygon-mesh booleans (Debian libcgal-dev, header-only on

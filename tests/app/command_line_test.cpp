@@ -50,6 +50,21 @@ TEST_F(CommandLineTest, ScenarioOutputIsOneJsonDocumentOnStandardOutput) {
             std::string::npos);
 }
 
+// The window's libraries (SDL2 and the forty it brings, the software GL) were most of a
+// headless start: a run without a window must not load them at all.
+TEST_F(CommandLineTest, AHeadlessRunLoadsNoWindowLibraries) {
+  const auto file = write_scenario("menu.json", R"({"steps": [
+      {"open": "MainMenu"}, {"frames": 2}]})");
+  setenv("LD_DEBUG", "libs", 1);  // the loader names every library it opens, on stderr
+  const Finished run = run_headless(file);
+  unsetenv("LD_DEBUG");
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_NE(run.err.find("libBulletCollision"), std::string::npos)
+      << "the loader's list of libraries is missing";
+  EXPECT_EQ(run.err.find("libSDL2"), std::string::npos);
+  EXPECT_EQ(run.err.find("libOSMesa"), std::string::npos);
+}
+
 TEST_F(CommandLineTest, BadScenarioExitsWithStatusTwoAndOneLine) {
   const struct {
     const char* name;
