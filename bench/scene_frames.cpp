@@ -23,6 +23,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/input/input.h"
 #include "platform/physics/physics_world.h"
 
 namespace {
@@ -35,6 +36,8 @@ thread_local bool g_in_trace = false;
 struct SceneCase {
   const char* scene;
   std::vector<std::pair<const char*, int>> prefs;
+  // Called before every measured frame, with its number (a player's hand on the stick).
+  void (*play)(gallows::Engine& engine, long frame) = nullptr;
 };
 
 // What a player who has finished the tutorial sees: the menu, the intro, day 1's missions.
@@ -66,6 +69,11 @@ void run_scene(benchmark::State& state, const SceneCase& scene_case) {
   long frames = 0;
   long frames_allocating = 0;
   for (auto _ : state) {
+    if (scene_case.play) {
+      state.PauseTiming();
+      scene_case.play(engine, frames);
+      state.ResumeTiming();
+    }
     const long before = g_allocations.load(std::memory_order_relaxed);
     g_measuring = true;
     engine.frame(kFrame);
@@ -89,6 +97,16 @@ void BM_GamePlay1_Intro(benchmark::State& state) {
 }
 void BM_GamePlay1_Day1(benchmark::State& state) {
   run_scene(state, {"GamePlay1", with_level(1, static_cast<int>(state.range(0)))});
+}
+// Day 1's first mission with the player walking: forward for two seconds, back for two,
+// so that the mover, the camera and the figure's clips all work every frame.
+void BM_GamePlay1_Day1_Walking(benchmark::State& state) {
+  SceneCase walking{"GamePlay1", with_level(1, 1)};
+  walking.play = [](gallows::Engine& engine, long frame) {
+    const float stick = (frame / 120) % 2 == 0 ? 1.0f : -1.0f;
+    gallows::input_of(engine).set_virtual_axis("Vertical", stick);
+  };
+  run_scene(state, walking);
 }
 void BM_Tutorial(benchmark::State& state) {
   run_scene(state, {"Tutorial", {}});
@@ -119,6 +137,7 @@ BENCHMARK(BM_GamePlay1_Day1)
     ->DenseRange(1, 3)
     ->Iterations(kFrames)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GamePlay1_Day1_Walking)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tutorial)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GamePlay1_Day1_PhysicsStep)->Unit(benchmark::kMicrosecond);
 
