@@ -8,7 +8,6 @@ every later visit; and the first-level skip on the level-select screen.
 from scene_parts import ui_objects as ui
 from scene_parts.objects import obj
 from scene_parts.registry import registered
-from scene_parts.ui_objects import CANVAS
 
 ROOT = "MenuTimelines"
 
