@@ -50,15 +50,20 @@ def after_world(level):
     set_level_times(level, LEVEL_TIMES)
 
 
-def guard(name, position, yaw, look_around=30, waypoints=(), pause=8):
+def guard(name, position, yaw, look_around=30, waypoints=(), pause=8, cutscene_kill=False):
     """A guard of the Guard prefab facing `yaw`; with no waypoints he stands there and
-    turns his head `look_around` degrees either way."""
+    turns his head `look_around` degrees either way. With `cutscene_kill` the zone behind
+    him offers the unarmed kill cutscene too, which can be tried again and again (the
+    neck-break is tried once, on the first step within reach)."""
     fields = {"lookAroundAngle": look_around}
     if waypoints:
         fields.update({"waypoints": list(waypoints), "waypointPause": pause})
+    overrides = [{"target": "LiveGuard:GuardAI", "fields": fields}]
+    if cutscene_kill:
+        overrides.append({"target": "LiveGuard/UnarmedZone", "active": True})
     return {"prefab": "Guard", "name": name,
             "transform": {"position": list(position), "eulerAngles": [0, yaw, 0]},
-            "overrides": [{"target": "LiveGuard:GuardAI", "fields": fields}]}
+            "overrides": overrides}
 
 
 def _trigger(size, components, name, position, active=True, tag=None):
@@ -169,7 +174,8 @@ BLOCK_GUARDS = [("Guard1", (59.4, 0, 12), 0, 30), ("Guard2", (61.2, 0, 18), 90, 
 
 def mission18():
     """Block B's aisle between the cell rows holds six guards; each is taken from behind,
-    crouched. The kill counter counts the dead (only in this mission), and at the sixth the
+    crouched, by the neck-break or, if that chance went by, by the kill cutscene from the
+    zone behind him (the mission needs all six). The kill counter counts the dead (only in this mission), and at the sixth the
     block's alarm light comes on and the mission ends two seconds later."""
     here = d.path(HERE, "Mission18")
     cleared = obj("BlockCleared", [{"type": "levelcompletewithdelay"}], [
@@ -187,7 +193,7 @@ def mission18():
         obj("KillCounter", [{"type": "LevelDone", "fields": {
             "ParticalShow": d.path(here, "BlockCleared")}}]),
         cleared,
-    ] + [guard(name, at, yaw, look) for name, at, yaw, look in BLOCK_GUARDS])
+    ] + [guard(name, at, yaw, look, cutscene_kill=True) for name, at, yaw, look in BLOCK_GUARDS])
 
 
 def build(base):

@@ -48,8 +48,9 @@ INSTANTIATE_TEST_SUITE_P(Missions, MissionPlaythrough,
                                            Mission{"mission09.json", "mission 9", 300},
                                            Mission{"mission16.json", "mission 16", 200},
                                            Mission{"mission17.json", "mission 17", 300},
-                                           // Six neck-breaks at 25 coins each.
-                                           Mission{"mission18.json", "mission 18", 350},
+                                           // Five neck-breaks at 25 coins each; the
+                                           // kill cutscene that takes the sixth pays none.
+                                           Mission{"mission18.json", "mission 18", 325},
                                            Mission{"mission19.json", "mission 19", 200},
                                            Mission{"mission20.json", "mission 20", 200},
                                            Mission{"mission21.json", "mission 21", 300}),
