@@ -34,7 +34,8 @@ WORLD_DOORS = {"BackDoor": ((30, 36), "maindoorOpen", "Mission17")}
 # The torso is the renderer that shows what the agent wears.
 PLAYER_CLOTHES = "Player/Figure/Hips/Spine/Torso"
 UNIFORM_MATERIAL = "GuardUniform"
-KILLS_TO_CLEAR = 6  # the kill counter's effect comes at six
+LAUNDRY_NOTE = ("Laundry list, block B. Guards' uniforms: first basket, back to the guard "
+                "house by six. Nobody goes out of the north door without one.")
 
 
 def set_level_times(level, times):
@@ -125,19 +126,22 @@ def mission16():
     ], "ClothesPickup", (2, 1.25, 18))
     clothes["children"] = [_shows("Wear", d.path(here, "Disguise")),
                            _shows("PassTheDoor", d.path(here, "DoorWatch"))]
-    # The door guard's watch: the strip in front of the north door, drawn on the floor.
+    # The door guard's watch: the north end of the laundry up to the door, drawn on the
+    # floor; deep enough that nobody runs through it to the door before he calls it in.
     watch = obj("DoorWatch", children=[
-        _trigger((14, 2.5, 3.4), [{"type": "Cctv_camera_detection", "fields": {
-            "viewCone": d.path(here, "DoorWatch", "FloorView")}}], "Watch", (0, 1.25, 35.3)),
+        _trigger((14, 2.5, 10.6), [{"type": "Cctv_camera_detection", "fields": {
+            "viewCone": d.path(here, "DoorWatch", "FloorView")}}], "Watch", (0, 1.25, 34.5)),
         obj("FloorView", [{"type": "ViewCone", "fields": {
-            "boxWidth": 14, "nearDistance": 0, "range": 3.4,
-            "calmColor": [0.95, 0.85, 0.25, 0.22]}}], position=(0, 0, 33.6)),
+            "boxWidth": 14, "nearDistance": 0, "range": 10.6,
+            "calmColor": [0.95, 0.85, 0.25, 0.22]}}], position=(0, 0, 29.2)),
     ])
     return obj("Mission16", children=[
         d.marker("Spawn", (0, 0, 0)),
         d.volume("LocationName", "Laundry", (0, 1.25, 3), (14, 2.5, 4)),
         d.volume("Checkpoint", "LaundryCheckpoint", (0, 1.25, 7), (14, 2.5, 2)),
         guard("WasherGuard", (-3.8, 0, 10), -90, look_around=30),
+        d.volume("GuardNote", "LaundryList", (3.5, 1, 11), (3, 2, 1.5),
+                 {"GuardNoteTExt": LAUNDRY_NOTE}, "guardnote"),
         d.volume("MajorHint", "The door guard lets only guards through. Find a uniform",
                  (3, 1.25, 13), (8, 2.5, 2)),
         clothes, disguise, watch,
