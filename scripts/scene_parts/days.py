@@ -434,9 +434,14 @@ def install(scene):
     extra = cutscenes()
     if extra:
         roots.append(extra)
+    for content in filter(None, map(day_content, range(3, 11))):
+        if hasattr(content, "after_scene"):  # what a day adds outside its day object
+            content.after_scene(scene)
     return stealth.install(scene)
 
 
 def timelines():
     """The timeline assets of the days, by name."""
-    return {INTRO_TIMELINE: intro_timeline_asset(), **stealth.timelines()}
+    days = [getattr(day_content(day), "timelines", dict)() for day in range(3, 11)]
+    return {INTRO_TIMELINE: intro_timeline_asset(), **stealth.timelines(),
+            **{name: asset for day in days for name, asset in day.items()}}

@@ -18,7 +18,9 @@ struct Mission {
   int coins;  // the balance at the end, from none at the start
 };
 
-void PrintTo(const Mission& m, std::ostream* os) { *os << m.fixture; }
+void PrintTo(const Mission& m, std::ostream* os) {
+  *os << m.fixture;
+}
 
 class MissionPlaythrough : public RunnerTest, public ::testing::WithParamInterface<Mission> {};
 
@@ -45,7 +47,13 @@ std::string mission_name(const ::testing::TestParamInfo<Mission>& info) {
 INSTANTIATE_TEST_SUITE_P(Missions, MissionPlaythrough,
                          ::testing::Values(Mission{"mission07.json", "mission 7", 300},
                                            Mission{"mission08.json", "mission 8", 200},
-                                           Mission{"mission09.json", "mission 9", 300}),
+                                           Mission{"mission09.json", "mission 9", 300},
+                                           Mission{"mission10.json", "mission 10", 200},
+                                           Mission{"mission11.json", "mission 11", 300},
+                                           Mission{"mission12.json", "mission 12", 300},
+                                           Mission{"mission13.json", "mission 13", 200},
+                                           Mission{"mission14.json", "mission 14", 200},
+                                           Mission{"mission15.json", "mission 15", 300}),
                          mission_name);
 
 }  // namespace
