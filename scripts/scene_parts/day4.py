@@ -79,6 +79,19 @@ def _switch(target, on, binding=0):
             "end": 0.1 if on else 0.05, "postPlayback": "Active" if on else "Inactive"}
 
 
+def patrol_guard(here, name, ends, pause):
+    """A guard (the `Guard` prefab) walking between the two points `ends` ((x, z) each),
+    waiting `pause` seconds at each end; its patrol markers are `<name>Patrol/A` and `B`."""
+    patrol = d.path(here, f"{name}Patrol")
+    (ax, az), (bx, bz) = ends
+    guard = {"prefab": "Guard", "name": name, "transform": {"position": [ax, 0, az]},
+             "overrides": [{"target": "LiveGuard:GuardAI", "fields": {
+                 "waypoints": [d.path(patrol, "B"), d.path(patrol, "A")],
+                 "waypointPause": pause}}]}
+    return [d.obj(f"{name}Patrol", children=[d.marker("A", (ax, 0, az)),
+                                             d.marker("B", (bx, 0, bz))]), guard]
+
+
 def timelines():
     return {
         # The crate leaves the floor for the player's hands; the place by the mixer where it
@@ -106,7 +119,9 @@ def after_scene(scene):
 def mission10():
     """The crate stands by the south wall; "Use" at it lifts it (the player carries it from
     then on), and walking up to the mixer with it sets it down there: the acid tubes go
-    from the crate into the mixer and the mission is done two seconds later."""
+    from the crate into the mixer and the mission is done two seconds later. A guard walks
+    the middle of the floor; crouched along the west wall the player stays out of his
+    sight (8.5 m off his way, past the 6 m he sees a crouching man at)."""
     here = d.path(HERE, "Mission10")
     crate = props.place("crate", "Crate", (-2, 0, 8))
     at_mixer = props.place("crate", "CrateAtMixer", (-1.9, 0, 40.2))
@@ -136,7 +151,7 @@ def mission10():
         crate, lift, _director("LiftCrate", CRATE_LIFTED, [here, PLAYER]),
         d.volume("Checkpoint", "FloorCheckpoint", (0, 1.25, 24), (14, 2.5, 2)),
         set_down, at_mixer, tubes,
-    ])
+    ] + patrol_guard(here, "FloorGuard", ((3.5, 12), (3.5, 32)), 6))
 
 
 def _toxic_area(here):

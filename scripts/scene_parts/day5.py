@@ -14,6 +14,7 @@ cutscenes; `timelines()` gives their assets.
 
 from scene_parts import days as d
 from scene_parts import day_kit, hud
+from scene_parts.day4 import patrol_guard
 
 LEVEL = "Level"
 HERE = d.path(LEVEL, "Day5")
@@ -196,14 +197,17 @@ def mission14():
 
 
 def mission15():
-    """The way to "prison2": a guard walks across it between the crates and the laundry;
-    past him the door in the cell wall is door 5, and the cell behind is the finish."""
+    """The way to "prison2": a guard walks up and down its east side; crouched along the
+    west wall the player passes him out of his sight (or takes him down from behind). The
+    door in the cell wall is door 5, and the cell behind is the finish."""
     here = d.path(HERE, "Mission15")
     return d.obj("Mission15", children=[
         d.marker("Spawn", (60, 0, 0)),
         d.volume("LocationName", "Prison2 way", (60, 1.25, 3), (9.4, 2.5, 4)),
-        d.volume("Checkpoint", "WayCheckpoint", (60, 1.25, 12), (9.4, 2.5, 1.5)),
-    ] + day_kit.locked_door(here, PRISON2_NUMBER, "prison2", (60, 0, 32), 1.8, "Prison2") + [
+        d.volume("Checkpoint", "WayCheckpoint", (60, 1.25, 4.5), (9.4, 2.5, 1.5)),
+        d.volume("MajorHint", "Crouch along the west wall past the guard",
+                 (60, 1.25, 7), (9.4, 2.5, 1.5)),
+    ] + patrol_guard(here, "WayGuard", ((63, 6), (63, 16)), 5) + day_kit.locked_door(here, PRISON2_NUMBER, "prison2", (60, 0, 32), 1.8, "Prison2") + [
         d.volume("FinishPoint", "Prison2Cell", (60, 1.25, 36.5), (6, 2.5, 2)),
     ])
 
