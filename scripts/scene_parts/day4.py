@@ -140,18 +140,18 @@ def mission10():
             "AcidTubes": d.path(here, "AcidTubes")}}],
         [d.block("Marker", (0, -1.23, 0), (1.6, 0.02, 1.2), solid=False, mesh="Cylinder")],
         active=False)
-    lift = _hand_action("CratePickUp", (-2, 1.25, 8), (3, 2.5, 3.6), 1.0, on_action=[
+    lift = _hand_action("CratePickUp", (-2, 1.25, 8), (3.4, 2.5, 4.4), 1.0, on_action=[
         _play(d.path(here, "LiftCrate")),
         d.call(PLAYER, "player_controller", "HoldState", 0)])
     return d.obj("Mission10", children=[
         d.marker("Spawn", (0, 0, 0)),
         d.volume("LocationName", "Workshop floor", (0, 1.25, 3), (14, 2.5, 4)),
-        d.volume("MajorHint", "Lift the crate with Use and carry it to the mixer",
+        d.volume("MajorHint", "Lift the crate with Use - crouch along the west wall",
                  (-2, 1.25, 5), (4, 2.5, 1.5)),
         crate, lift, _director("LiftCrate", CRATE_LIFTED, [here, PLAYER]),
         d.volume("Checkpoint", "FloorCheckpoint", (0, 1.25, 24), (14, 2.5, 2)),
         set_down, at_mixer, tubes,
-    ] + patrol_guard(here, "FloorGuard", ((3.5, 12), (3.5, 32)), 6))
+    ] + patrol_guard(here, "FloorGuard", ((3.5, 18), (3.5, 32)), 6))
 
 
 def _toxic_area(here):
