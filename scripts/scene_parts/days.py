@@ -436,11 +436,13 @@ def install(scene):
     extra = cutscenes()
     if extra:
         roots.append(extra)
+    for content in day_contents("after_scene"):  # what a day adds outside its day object
+        content.after_scene(scene)
     return stealth.install(scene)
 
 
 def day_contents(hook):
-    """The later days' modules that have `hook` (cutscene_fields, timelines)."""
+    """The later days' modules that have `hook` (after_scene, cutscene_fields, timelines)."""
     found = (day_content(day) for day in range(3, 11))
     return [content for content in found if content and hasattr(content, hook)]
 
