@@ -45,7 +45,13 @@ std::string mission_name(const ::testing::TestParamInfo<Mission>& info) {
 INSTANTIATE_TEST_SUITE_P(Missions, MissionPlaythrough,
                          ::testing::Values(Mission{"mission07.json", "mission 7", 300},
                                            Mission{"mission08.json", "mission 8", 200},
-                                           Mission{"mission09.json", "mission 9", 300}),
+                                           Mission{"mission09.json", "mission 9", 300},
+                                           Mission{"mission22.json", "mission 22", 300},
+                                           Mission{"mission23.json", "mission 23", 300},
+                                           Mission{"mission24.json", "mission 24", 300},
+                                           Mission{"mission25.json", "mission 25", 275},
+                                           Mission{"mission26.json", "mission 26", 300},
+                                           Mission{"mission27.json", "mission 27", 450}),
                          mission_name);
 
 }  // namespace
