@@ -81,10 +81,10 @@ def control_room_lights():
 
 
 def mission22():
-    """The corridor's camera on its mast at z = 17 watches the approach to door 7; its
-    switch is the pad by the west wall at z = 8. With the camera off, door 7's circle
-    dodge opens the control room, which lights up as the lock is solved; its middle is
-    the finish."""
+    """The corridor's camera on its mast by the west wall at z = 17 looks across at the
+    approach to door 7; its switch is the pad by the same wall at z = 9. With the camera
+    off, door 7's circle dodge opens the control room, which lights up as the lock is
+    solved; its middle is the finish."""
     here = d.path(HERE, "Mission22")
     camera = d.path(here, "CorridorCamera")
     return d.obj("Mission22", children=[
@@ -92,7 +92,7 @@ def mission22():
         d.volume("LocationName", "Control room way", (0, 1.25, 3), (12, 2.5, 4)),
         d.volume("Checkpoint", "ControlWayCheckpoint", (0, 1.25, 6), (12, 2.5, 2)),
         {"prefab": "SecurityCamera", "name": "CorridorCamera",
-         "transform": {"position": [0, 0, 17]}},
+         "transform": {"position": [-5.2, 0, 17], "eulerAngles": [0, 20, 0]}},
         {"prefab": "CameraSwitch", "name": "CorridorSwitch",
          "transform": {"position": [-4.5, 1.25, 9]},
          "overrides": [{"target": ".:PlayercameraOff", "fields": {"SwitChoffObject": camera}}]},
