@@ -76,9 +76,22 @@ def _wooden(chest):
     return chest
 
 
+def _camera(here, name, at, turn, switch_at):
+    """A security camera on its mast at `at` turned `turn` degrees from +Z, and the switch
+    pad at `switch_at` that takes it off in 25 s."""
+    x, z = at
+    return [{"prefab": "SecurityCamera", "name": name,
+             "transform": {"position": [x, 0, z], "eulerAngles": [0, turn, 0]}},
+            {"prefab": "CameraSwitch", "name": f"{name}Switch",
+             "transform": {"position": list(switch_at)},
+             "overrides": [{"target": ".:PlayercameraOff",
+                            "fields": {"SwitChoffObject": d.path(here, name)}}]}]
+
+
 def mission25():
     """The tunnel under the yard: rubble along its sides, the breach in the wall at
-    z = 40, a chest of the diggers' past the breach and the way up at its end."""
+    z = 40; past it a camera watches the diggers' chest and the way on (its switch is by
+    the breach), and the way up is at the tunnel's end."""
     here = d.path(HERE, "Mission25")
     return d.obj("Mission25", children=[
         d.marker("Spawn", (0, 0, 0)),
@@ -86,7 +99,8 @@ def mission25():
         d.volume("Checkpoint", "TunnelCheckpoint", (0, 1.25, 6), (6, 2.5, 1.5)),
         d.volume("MajorHint", "Rocks fall from the cracked yard, keep moving",
                  (0, 1.25, 11), (6, 2.5, 1.5)),
-        d.volume("Checkpoint", "BreachCheckpoint", (0, 1.25, 45), (6, 2.5, 1.5)),
+        d.volume("Checkpoint", "BreachCheckpoint", (0, 1.25, 42), (6, 2.5, 1)),
+    ] + _camera(here, "TunnelCamera", (-2.4, 46.5), 12, (2, 1.25, 43.5)) + [
         _wooden(interactions.chest("DiggersChest", (2.2, 0.5, 52), 75, here, reach_x=0)),
         d.volume("FinishPoint", "TunnelEnd", (0, 1.25, 67), (6, 2.5, 2)),
     ])
@@ -131,14 +145,16 @@ def mission26():
 
 
 def mission27():
-    """The vault fence "prison10" lifts once its skull rings are solved; the vault chest
-    stands behind it and the vault's back is the finish."""
+    """The vault way's camera watches the fence from its mast by the east wall; its switch
+    is by the west wall. The vault fence "prison10" lifts once its skull rings are solved;
+    the vault chest stands behind it and the vault's back is the finish."""
     here = d.path(HERE, "Mission27")
     return d.obj("Mission27", children=[
         d.marker("Spawn", (60, 0, 0)),
         d.volume("LocationName", "The vault", (60, 1.25, 3), (10, 2.5, 4)),
-        d.volume("Checkpoint", "VaultCheckpoint", (60, 1.25, 8), (10, 2.5, 1.5)),
-    ] + day_kit.locked_door(here, VAULT_FENCE_NUMBER, "prison10", (60, 0, 32), 2.4, "Prison10") + [
+        d.volume("Checkpoint", "VaultCheckpoint", (60, 1.25, 6), (10, 2.5, 1.5)),
+    ] + _camera(here, "VaultCamera", (63.8, 16), -12, (57, 1.25, 7.5)) + day_kit.locked_door(
+        here, VAULT_FENCE_NUMBER, "prison10", (60, 0, 32), 2.4, "Prison10") + [
         _wooden(interactions.chest("VaultChest", (62.8, 0.5, 36), 150, here, reach_x=60)),
         d.volume("FinishPoint", "VaultBack", (60, 1.25, 38.6), (8, 2.5, 1.5)),
     ])
