@@ -309,13 +309,14 @@ def _prisoner_data_panel():
 
 
 def _password_panel():
+    # Opened by the password terminal's lock once it is solved: the terminal logs in, and
+    # that completes the password mission (so it has no button to leave it early by).
     name = "PrisonerDataPasswordPanel"
     return _panel(name, [
         _text("Title", "Control room terminal", (0, 300), (1200, 90), font=56),
-        _text("Line", "Password required. The guards keep it written down somewhere near.",
+        _text("Line", "Password accepted. Logging in to the prisoner data...",
               (0, 120), (1300, 120), font=36),
-        _button("CloseButton", "Close", (0, -240), [_closes_itself(_path(CANVAS, name))]),
-    ], extra=[{"type": "UiActiveCheck"}])
+    ], extra=[{"type": "levelcompletewithdelay"}])
 
 
 def _fade_screen():

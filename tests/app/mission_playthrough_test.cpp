@@ -61,6 +61,12 @@ const Mission kMissions[] = {
     {"mission19.json", "mission 19", 200},
     {"mission20.json", "mission 20", 200},
     {"mission21.json", "mission 21", 300},
+    {"mission22.json", "mission 22", 300},
+    {"mission23.json", "mission 23", 300},
+    {"mission24.json", "mission 24", 300},
+    {"mission25.json", "mission 25", 275},
+    {"mission26.json", "mission 26", 300},
+    {"mission27.json", "mission 27", 450},
 };
 
 INSTANTIATE_TEST_SUITE_P(Missions, MissionPlaythrough, ::testing::ValuesIn(kMissions),
