@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/runner_support.h"
 
@@ -16,9 +17,15 @@ struct Mission {
   const char* fixture;
   const char* label;
   int coins;  // the balance at the end, from none at the start
+  // What the end snapshot reads after the complete panel, in its order, where a mission
+  // promises more than the panel: mission 28, the way's guard never saw the player; the
+  // last one, the closing statement shown, Dario gone from his cell and Dario freed.
+  std::vector<bool> also = {};
 };
 
-void PrintTo(const Mission& m, std::ostream* os) { *os << m.fixture; }
+void PrintTo(const Mission& m, std::ostream* os) {
+  *os << m.fixture;
+}
 
 class MissionPlaythrough : public RunnerTest, public ::testing::WithParamInterface<Mission> {};
 
@@ -33,6 +40,8 @@ TEST_P(MissionPlaythrough, IsFinishedByPlayingIt) {
   ASSERT_NE(end, nullptr) << out.dump();
   EXPECT_EQ(end->at("values")[0], true) << "the complete panel is up";
   EXPECT_EQ(end->at("prefs").at("TotalCoin"), m.coins);
+  for (size_t i = 0; i < m.also.size(); ++i)
+    EXPECT_EQ(end->at("values")[i + 1], m.also[i]) << "value " << i + 1 << " of " << m.label;
 }
 
 std::string mission_name(const ::testing::TestParamInfo<Mission>& info) {
@@ -40,13 +49,19 @@ std::string mission_name(const ::testing::TestParamInfo<Mission>& info) {
   return name.substr(0, name.find('.'));
 }
 
-// A door's puzzle pays 100 when it is solved, finishing the mission 200.
+// A door's puzzle pays 100 when it is solved, a guard taken down 25, finishing the
+// mission 200.
 // One row per mission; keep them in mission order.
-INSTANTIATE_TEST_SUITE_P(Missions, MissionPlaythrough,
-                         ::testing::Values(Mission{"mission07.json", "mission 7", 300},
-                                           Mission{"mission08.json", "mission 8", 200},
-                                           Mission{"mission09.json", "mission 9", 300}),
-                         mission_name);
+INSTANTIATE_TEST_SUITE_P(
+    Missions, MissionPlaythrough,
+    ::testing::Values(Mission{"mission06.json", "mission 6", 300},
+                      Mission{"mission07.json", "mission 7", 300},
+                      Mission{"mission08.json", "mission 8", 200},
+                      Mission{"mission09.json", "mission 9", 300},
+                      Mission{"mission28.json", "mission 28", 200, {false}},
+                      Mission{"mission29.json", "mission 29", 250},
+                      Mission{"mission30.json", "mission 30", 300, {true, false, true}}),
+    mission_name);
 
 }  // namespace
 }  // namespace gallows::app_test
