@@ -1,6 +1,6 @@
-"""Day 10, the gallows yard (../shared/LEVELS.md): 28, reach the yard past its guard; 29,
-take down the guards round the gallows; 30, the final word lock (door 9, "ENDGAME") opens
-Dario's cell, and walking in to him frees him: the game's ending.
+"""Day 10, the gallows yard (../shared/LEVELS.md): 28, reach the yard past its camera and
+its guard; 29, take down the guards round the gallows; 30, the final word lock (door 9,
+"ENDGAME") opens Dario's cell, and walking in to him frees him: the game's ending.
 
 The day's place is the world's layout for day 10: the way into the yard at x = 0 (its
 gate at z = 44), the gallows yard at x = 18..42 with the gallows at (30, 32) behind the
@@ -61,18 +61,26 @@ def _patrol(here, name, points):
 
 
 def mission28():
-    """The way to the yard gate is watched by one guard walking its east side between the
-    crate and the gate. Standing, he sees down the whole way; a player crouched along the
-    west wall stays out of his crouched reach and reaches the gate while he looks north."""
+    """The way to the yard gate: a camera on the east wall watches the strip in front of the
+    gate, and its switch is on the light tower near the start; one guard walks the east
+    side between the middle of the way and the gate. Standing, he sees down the whole way;
+    a player crouched at the switch and along the west wall stays out of his crouched reach
+    and reaches the gate once the camera is off."""
     here = d.path(HERE, "Mission28")
-    patrol, points = _patrol(here, "WayPatrol", [(2.5, 38), (2.5, 18)])
+    patrol, points = _patrol(here, "WayPatrol", [(3, 38), (3, 20)])
+    camera = d.path(here, "GateCamera")
     return d.obj("Mission28", children=[
         d.marker("Spawn", (0, 0, 0)),
         d.volume("LocationName", "Gallows yard way", (0, 1.25, 3), (12, 2.5, 4)),
         d.volume("MajorHint", "Crouch and keep to the west wall", (0, 1.25, 7), (12, 2.5, 2)),
         d.volume("Checkpoint", "WayCheckpoint", (0, 1.25, 10), (12, 2.5, 2)),
+        {"prefab": "SecurityCamera", "name": "GateCamera",
+         "transform": {"position": [5.8, 0, 40], "eulerAngles": [0, -90, 0]}},
+        {"prefab": "CameraSwitch", "name": "TowerSwitch",
+         "transform": {"position": [-4.4, 1.25, 14]},
+         "overrides": [{"target": ".:PlayercameraOff", "fields": {"SwitChoffObject": camera}}]},
         patrol,
-        _guard("WayGuard", (2.5, 20), points, 8),
+        _guard("WayGuard", (3, 22), points, 8),
         d.volume("FinishPoint", "YardGate", (0, 1.25, 41.5), (12, 2.5, 2)),
     ])
 
