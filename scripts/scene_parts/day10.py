@@ -106,10 +106,13 @@ def mission29():
 
 
 def mission30():
-    """Dario waits in his cell behind the fence door at the end of the hall. The final word
-    opens it; walking in to him frees him, and with him freed the game is won (his freed
-    figure comes with the completion)."""
+    """Dario waits in his cell behind the fence door at the end of the hall, and one guard
+    keeps the hall: he walks up to the lock and looks at it for a while before walking
+    back, time enough to take him down from behind. The final word opens the door; walking
+    in to Dario frees him, and with him freed the game is won (his freed figure comes with
+    the completion)."""
     here = d.path(HERE, "Mission30")
+    patrol, points = _patrol(here, "HallPatrol", [(60, 29), (60, 14)])
     freed = d.obj("FreedDario", [{"type": "levelcomplete"}], [
         {"prefab": "FigureDario", "name": "Dario",
          "transform": {"position": [59, 0, 37], "eulerAngles": [0, 180, 0]}},
@@ -126,6 +129,8 @@ def mission30():
         d.volume("Checkpoint", "CellCheckpoint", (60, 1.25, 10), (10, 2.5, 2)),
         d.volume("MajorHint", "The last lock takes one word: the end of the game",
                  (60, 1.25, 20), (10, 2.5, 2)),
+        patrol,
+        _guard("HallGuard", (60, 16), points, 10),
     ] + day_kit.locked_door(here, FINAL_LOCK_NUMBER, "Fencedoor", (60, 0, 34), 2.4,
                             "FinalLock") + [release, freed])
 

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Mission{"mission09.json", "mission 9", 300},
                       Mission{"mission28.json", "mission 28", 200, {false}},
                       Mission{"mission29.json", "mission 29", 250},
-                      Mission{"mission30.json", "mission 30", 300, {true, false, true}}),
+                      Mission{"mission30.json", "mission 30", 325, {true, false, true}}),
     mission_name);
 
 }  // namespace
