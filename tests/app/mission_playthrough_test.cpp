@@ -51,17 +51,32 @@ std::string mission_name(const ::testing::TestParamInfo<Mission>& info) {
 
 // A door's puzzle pays 100 when it is solved, a guard taken down 25, finishing the
 // mission 200.
-// One row per mission; keep them in mission order.
-INSTANTIATE_TEST_SUITE_P(
-    Missions, MissionPlaythrough,
-    ::testing::Values(Mission{"mission06.json", "mission 6", 300},
-                      Mission{"mission07.json", "mission 7", 300},
-                      Mission{"mission08.json", "mission 8", 200},
-                      Mission{"mission09.json", "mission 9", 300},
-                      Mission{"mission28.json", "mission 28", 200, {false}},
-                      Mission{"mission29.json", "mission 29", 250},
-                      Mission{"mission30.json", "mission 30", 325, {true, false, true}}),
-    mission_name);
+// One row per mission, in mission order.
+const Mission kMissions[] = {
+    {"mission06.json", "mission 6", 300},
+    {"mission07.json", "mission 7", 300},
+    {"mission08.json", "mission 8", 200},
+    {"mission09.json", "mission 9", 300},
+    {"mission10.json", "mission 10", 200},
+    {"mission11.json", "mission 11", 300},
+    {"mission12.json", "mission 12", 300},
+    {"mission13.json", "mission 13", 200},
+    {"mission14.json", "mission 14", 200},
+    {"mission15.json", "mission 15", 300},
+    {"mission16.json", "mission 16", 200},
+    {"mission17.json", "mission 17", 300},
+    // Five neck-breaks at 25 coins each; the kill cutscene that takes the sixth pays none.
+    {"mission18.json", "mission 18", 325},
+    {"mission19.json", "mission 19", 200},
+    {"mission20.json", "mission 20", 200},
+    {"mission21.json", "mission 21", 300},
+    {"mission28.json", "mission 28", 200, {false}},
+    {"mission29.json", "mission 29", 250},
+    {"mission30.json", "mission 30", 325, {true, false, true}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Missions, MissionPlaythrough, ::testing::ValuesIn(kMissions),
+                         mission_name);
 
 }  // namespace
 }  // namespace gallows::app_test
