@@ -9,7 +9,7 @@ and each timeline through `timeline`; what is not theirs passes unchanged.
 from scene_parts.registry import registered
 
 # Spatial sources: full volume within the first distance, silent beyond the second.
-PLAYER_STEPS = {"volume": 0.7, "minDistance": 6, "maxDistance": 30}
+PLAYER_STEPS = {"volume": 0.4, "minDistance": 6, "maxDistance": 30}
 GUARD_STEPS = {"volume": 0.8, "minDistance": 2, "maxDistance": 18}
 DOOR = {"volume": 0.8, "minDistance": 3, "maxDistance": 25}
 DOOR_COMPONENTS = ("Doorunlock", "doorOpenclose")

@@ -21,7 +21,8 @@ GALLOWS_REGISTER(Footsteps) {
   type.field("source", &Footsteps::source)
       .field("strideLength", &Footsteps::strideLength)
       .field("volume", &Footsteps::volume)
-      .field("crouchVolume", &Footsteps::crouchVolume);
+      .field("crouchVolume", &Footsteps::crouchVolume)
+      .read_only("steps", &Footsteps::steps);
 }
 
 void Footsteps::start() {
