@@ -52,7 +52,8 @@ GALLOWS_REGISTER(SoundManager) {
       .field("soundOnbtn", &SoundManager::soundOnbtn);
   for (const auto& source : kSources) type.field(source.name, source.field);
   type.field("TenseMusic", &SoundManager::TenseMusic)
-      .field("musicCrossfade", &SoundManager::musicCrossfade);
+      .field("musicCrossfade", &SoundManager::musicCrossfade)
+      .read_only("tenseMix", &SoundManager::tense_mix);
   type.action("BSound", &SoundManager::BSound)
       .action("ButtonClickSound", &SoundManager::ButtonClickSound)
       .action("PickUpSoundPlay", &SoundManager::PickUpSoundPlay)
