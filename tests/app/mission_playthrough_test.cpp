@@ -18,7 +18,9 @@ struct Mission {
   int coins;  // the balance at the end, from none at the start
 };
 
-void PrintTo(const Mission& m, std::ostream* os) { *os << m.fixture; }
+void PrintTo(const Mission& m, std::ostream* os) {
+  *os << m.fixture;
+}
 
 class MissionPlaythrough : public RunnerTest, public ::testing::WithParamInterface<Mission> {};
 
@@ -43,7 +45,14 @@ std::string mission_name(const ::testing::TestParamInfo<Mission>& info) {
 // A door's puzzle pays 100 when it is solved, finishing the mission 200.
 // One row per mission; keep them in mission order.
 INSTANTIATE_TEST_SUITE_P(Missions, MissionPlaythrough,
-                         ::testing::Values(Mission{"mission07.json", "mission 7", 300},
+                         ::testing::Values(Mission{"mission01.json", "mission 1", 200},
+                                           // the three yard chests pay 50, 75 and 100
+                                           Mission{"mission02.json", "mission 2", 425},
+                                           Mission{"mission03.json", "mission 3", 300},
+                                           // the gate guard's neck-break pays 25
+                                           Mission{"mission04.json", "mission 4", 225},
+                                           Mission{"mission05.json", "mission 5", 200},
+                                           Mission{"mission07.json", "mission 7", 300},
                                            Mission{"mission08.json", "mission 8", 200},
                                            Mission{"mission09.json", "mission 9", 300}),
                          mission_name);
