@@ -18,9 +18,7 @@ struct Mission {
   int coins;  // the balance at the end, from none at the start
 };
 
-void PrintTo(const Mission& m, std::ostream* os) {
-  *os << m.fixture;
-}
+void PrintTo(const Mission& m, std::ostream* os) { *os << m.fixture; }
 
 class MissionPlaythrough : public RunnerTest, public ::testing::WithParamInterface<Mission> {};
 
@@ -54,7 +52,15 @@ INSTANTIATE_TEST_SUITE_P(Missions, MissionPlaythrough,
                                            Mission{"mission05.json", "mission 5", 200},
                                            Mission{"mission07.json", "mission 7", 300},
                                            Mission{"mission08.json", "mission 8", 200},
-                                           Mission{"mission09.json", "mission 9", 300}),
+                                           Mission{"mission09.json", "mission 9", 300},
+                                           Mission{"mission16.json", "mission 16", 200},
+                                           Mission{"mission17.json", "mission 17", 300},
+                                           // Five neck-breaks at 25 coins each; the
+                                           // kill cutscene that takes the sixth pays none.
+                                           Mission{"mission18.json", "mission 18", 325},
+                                           Mission{"mission19.json", "mission 19", 200},
+                                           Mission{"mission20.json", "mission 20", 200},
+                                           Mission{"mission21.json", "mission 21", 300}),
                          mission_name);
 
 }  // namespace
