@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
@@ -26,6 +27,12 @@ TEST_F(Campaign, AFreshInstallIsPlayedThroughTheMenusDayByDay) {
   std::cout << "[ campaign ] the tutorial, the intro and missions 1-" << last
             << (stopped.empty() ? std::string() : "; it stops there: " + stopped) << "\n";
   RecordProperty("lastMission", last);
+  const int after = last + 1;
+  const std::string next = std::string(GALLOWS_TEST_FIXTURES) + "/missions/mission" +
+                           (after < 10 ? "0" : "") + std::to_string(after) + ".json";
+  if (last < 30 && std::filesystem::exists(next))
+    std::cout << "[ campaign ] " << next
+              << " has landed since the campaign was written: run scripts/make_campaign.py\n";
 
   const Value out = run(campaign_file("campaign.json"));
   ASSERT_EQ(out.at("result"), "ok") << out.dump();
