@@ -38,6 +38,8 @@ LEVEL_SELECT = "Canvas/LevelSelectPanel"
 DAY_BUTTON = LEVEL_SELECT + "/LevelPanel0/LevelButton{day}"
 MISSION_BUTTON = LEVEL_SELECT + "/LevelPanel1/Day{day}Missions/MissionButton{mission}"
 NEXT_BUTTON = "Canvas/LevelCompletePanel/NextButton"
+# The last mission ends with Dario out of the gallows yard.
+DARIO_FREED = "Level/Day10/Mission30/FreedDario"
 HUD = "Canvas/HudPanel"
 LOADING_SECONDS = 30
 
@@ -53,7 +55,8 @@ def mission_file(n):
 
 def mission_pay():
     """The balance each mission's row expects at its end, from none at its start."""
-    rows = re.findall(r'Mission\{"mission(\d+)\.json",\s*"[^"]*",\s*(\d+)\}',
+    # Rows read {"missionNN.json", "mission N", COINS...}, with or without the type's name.
+    rows = re.findall(r'\{"mission(\d+)\.json",\s*"[^"]*",\s*(\d+)\s*[,}]',
                       MISSION_ROWS.read_text(encoding="utf-8"))
     return {int(n): int(coins) for n, coins in rows}
 
@@ -115,6 +118,9 @@ def compose():
             break
         steps += into_mission(n, after_day_end=n > 1 and n % 3 == 1)
         steps += played(read(mission_file(n)), keep_open=False)
+        if n == LAST_MISSION:
+            steps.append({"snapshot": "Dario freed",
+                          "get": [{"of": DARIO_FREED, "field": "activeSelf"}]})
         steps += back_to_the_menu()
         coins += pay[n]
         last = n

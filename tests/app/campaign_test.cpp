@@ -46,6 +46,10 @@ TEST_F(Campaign, AFreshInstallIsPlayedThroughTheMenusDayByDay) {
     ASSERT_TRUE(seen.contains(label)) << label << " was not played to its end";
     EXPECT_EQ(seen.at(label).at("values")[0], true) << label << ": the complete panel is up";
   }
+  if (last == 30) {
+    ASSERT_TRUE(seen.contains("Dario freed"));
+    EXPECT_EQ(seen.at("Dario freed").at("values")[0], true) << "the campaign ends with Dario out";
+  }
   for (const Value& check : expected.at("checks")) {
     const std::string label = check.at("label").get<std::string>();
     ASSERT_TRUE(seen.contains(label)) << label;
