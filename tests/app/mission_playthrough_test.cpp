@@ -53,6 +53,13 @@ std::string mission_name(const ::testing::TestParamInfo<Mission>& info) {
 // mission 200.
 // One row per mission, in mission order.
 const Mission kMissions[] = {
+    {"mission01.json", "mission 1", 200},
+    // the three yard chests pay 50, 75 and 100
+    {"mission02.json", "mission 2", 425},
+    {"mission03.json", "mission 3", 300},
+    // the gate guard's neck-break pays 25
+    {"mission04.json", "mission 4", 225},
+    {"mission05.json", "mission 5", 200},
     {"mission06.json", "mission 6", 300},
     {"mission07.json", "mission 7", 300},
     {"mission08.json", "mission 8", 200},
