@@ -214,6 +214,10 @@ def _fan(name, position, turn, turning=True, lock_marker=None):
     if lock_marker:
         components.append({"type": "Doorunlock", "fields": {"doorStandPoint": lock_marker}})
     blades["components"] = components
+    # A warning lamp over the fan, so it reads in the dark shaft.
+    fan["children"].append(d.obj("WarningLamp", [{"type": "Light", "fields": {
+        "type": "Point", "color": [1, 0.55, 0.2, 1], "intensity": 1.8, "range": 5}}],
+        position=(0, 2.9, -0.8)))
     return fan
 
 
@@ -227,8 +231,8 @@ def _draught(name, position, size, markers=()):
 
 
 def mission12():
-    """Up the fan shaft past the east fan (its draught fills the east half), to the lock in
-    front of the big fan: the pin lock stops the big fan, its draught goes, and the way out
+    """Up the fan shaft past the west fan and then the east one (each draught fills its half
+    of the shaft, so the way zigzags between them), to the lock in front of the big fan: the pin lock stops the big fan, its draught goes, and the way out
     beside it is the finish."""
     here = d.path(HERE, "Mission12")
     draught = d.path(here, "FanDraught")
@@ -240,8 +244,11 @@ def mission12():
         d.volume("LocationName", "Fan shaft", (60, 1.25, 3), (9.6, 2.5, 4)),
         d.volume("MajorHint", "Keep clear of the fans - their draught kills",
                  (60, 1.25, 9), (9.6, 2.5, 1.5)),
-        _fan("SideFan", (64.6, 0, 20), 90),
-        _draught("SideDraught", (63, 1.25, 20), (4, 2.5, 3.4),
+        _fan("WestFan", (55.4, 0, 12), -90),
+        _draught("WestDraught", (57, 1.25, 12), (4, 2.5, 3.4),
+                 [(0, -1.6, 4, 0.25), (0, 1.6, 4, 0.25), (2, 0, 0.25, 3.4)]),
+        _fan("EastFan", (64.6, 0, 20), 90),
+        _draught("EastDraught", (63, 1.25, 20), (4, 2.5, 3.4),
                  [(0, -1.6, 4, 0.25), (0, 1.6, 4, 0.25), (-2, 0, 0.25, 3.4)]),
         d.volume("Checkpoint", "ShaftCheckpoint", (60, 1.25, 26), (9.6, 2.5, 1.5)),
         lock,

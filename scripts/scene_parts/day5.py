@@ -135,7 +135,9 @@ def _conversation(here):
 def mission13():
     """Two guards talk at the middle of the hall. Walking between the tables towards them
     plays their talk (the timeline manager's level-5 talk); the agent then thinks it over
-    and picks what to do, and the door at the hall's north end, the finish, comes on."""
+    and picks what to do, and the door at the hall's north end, the finish, comes on. A
+    third guard walks the west aisle; from the middle aisle (10 m off his way) he cannot
+    see the player."""
     here = d.path(HERE, "Mission13")
     talk_here = d.path(here, "GuardsTalk")
     captions = [_caption(f"Caption{i}", speaker, line)
@@ -156,8 +158,10 @@ def mission13():
         d.obj("TalkSpot", [{"type": "BoxCollider", "fields": {"size": [19.4, 2.5, 1.5],
                                                              "isTrigger": True}},
                            {"type": "timeLinePlay"}], position=(0, 1.25, 12.5)),
+        d.volume("MajorHint", "Keep to the middle aisle - a guard walks the west one",
+                 (0, 1.25, 8), (19, 2.5, 1.5)),
         talk, door, hud.choice_log("ChoiceLog", d.path(talk_here, "TalkCanvas", "Conversation")),
-    ] + guards)
+    ] + guards + patrol_guard(here, "HallGuard", ((-8.5, 4), (-8.5, 30)), 4))
 
 
 def mission14():
