@@ -116,7 +116,8 @@ def _camera(name, position, euler, fov=45):
 def _conversation(here):
     """The agent's own thoughts after the talk, with a choice; it closes itself at its end."""
     me = d.path(here, "Conversation")
-    choices = [d.button(f"Choice{i}", "", (0, -60 - i * 110), [], size=(1100, 95), font=32)
+    # Below the major-hint box and above a banner advert along the bottom edge.
+    choices = [d.button(f"Choice{i}", "", (0, -110 - i * 110), [], size=(1100, 95), font=32)
                for i in range(2)]
     for choice in choices:
         choice["active"] = False
@@ -126,9 +127,9 @@ def _conversation(here):
         "choiceButtons": [d.path(me, f"Choice{i}") for i in range(2)], "panel": me}}
     return d.obj("Conversation", [d.stretch(), {"type": "Image", "fields": {"color": d.DIM_BG}},
                                   talk], [
-        d.text("Speaker", "", (0, 330), (1200, 70), font=40),
-        d.text("Line", "", (0, 180), (1400, 180), font=36),
-        d.button("NextButton", "Next", (700, -440), [], size=(240, 80)),
+        d.text("Speaker", "", (0, 110), (1200, 70), font=40),
+        d.text("Line", "", (0, 10), (1400, 120), font=36),
+        d.button("NextButton", "Next", (700, -340), [], size=(240, 80)),
     ] + choices, active=False)
 
 
