@@ -8,7 +8,7 @@ kitchen at x = 30 with the cook's table before its back end, the way to "prison2
 x = 60 (the door stands in a wall across the way at z = 32).
 
 Hooks: `build(base)` fills the day object that days.py makes; `after_world` fits the lock
-of "prison2"; `after_scene(scene)` hands the level's timeline manager the day's two
+of "prison2"; `cutscene_fields()` hands the level's timeline manager the day's two
 cutscenes; `timelines()` gives their assets.
 """
 
@@ -18,7 +18,6 @@ from scene_parts.day4 import patrol_guard
 
 LEVEL = "Level"
 HERE = d.path(LEVEL, "Day5")
-CUTSCENES = "Cutscenes"
 
 DAY5_MISSIONS = [  # the lines dictionaries in assets/i18n/ translate
     "Listen to the guards talking in the mess hall.",
@@ -54,15 +53,10 @@ def after_world(level):
     day_kit.fit_world_doors(level, "Day5", WORLD_DOORS)
 
 
-def after_scene(scene):
+def cutscene_fields():
     """The kitchen meal and the guards' talk are the level's cutscenes of day 5."""
-    cutscenes = next((o for o in scene["objects"] if o.get("name") == CUTSCENES), None)
-    if cutscenes is None:
-        return
-    manager = next(c for c in cutscenes["components"] if c["type"] == "TimelineManager")
-    manager["fields"].update({
-        "TimelineKitchenEat": d.path(HERE, "Mission14", "KitchenEat"),
-        "TimelineLevel5Talk": d.path(HERE, "Mission13", "GuardsTalk")})
+    return {"TimelineKitchenEat": d.path(HERE, "Mission14", "KitchenEat"),
+            "TimelineLevel5Talk": d.path(HERE, "Mission13", "GuardsTalk")}
 
 
 def _track(target, start, end, after=None, binding=0):
