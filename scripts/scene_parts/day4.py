@@ -193,7 +193,7 @@ def mission11():
         d.volume("MajorHint", "The gas in the hall kills - mix the acid first",
                  (30, 1.25, 7), (14, 2.5, 1.5)),
         mixer, _director("MixAcid", ACID_MIXED, [here]), glow, lock,
-        interactions._door_camera(f"DoorCamera{TOXIC_AREA_NUMBER}", (33, 2.8, 16.5), (10, -12, 0)),
+        interactions._door_camera(f"DoorCamera{TOXIC_AREA_NUMBER}", (30, 2.3, 21.4), (14, 0, 0)),
         d.block("DoorStandPoint", (30, 0.02, 20.2), (1.2, 0.02, 1.2), solid=False,
                 mesh="Cylinder"),
         d.volume("Checkpoint", "MixerCheckpoint", (30, 1.25, 17), (6, 2.5, 1.5)),
@@ -214,21 +214,25 @@ def _fan(name, position, turn, turning=True, lock_marker=None):
     if lock_marker:
         components.append({"type": "Doorunlock", "fields": {"doorStandPoint": lock_marker}})
     blades["components"] = components
+    # A warning lamp over the fan, so it reads in the dark shaft.
+    fan["children"].append(d.obj("WarningLamp", [{"type": "Light", "fields": {
+        "type": "Point", "color": [1, 0.55, 0.2, 1], "intensity": 1.8, "range": 5}}],
+        position=(0, 2.9, -0.8)))
     return fan
 
 
-def _draught(name, position, size, markers=()):
+def _draught(name, position, size, markers=(), extra=()):
     """The space in front of a turning fan: touching it kills, as the blades do (a fan
     whose blades do not turn still kills on contact)."""
     stripes = [d.obj(f"Stripe{i}", [{"type": "MeshRenderer", "fields": {
         "mesh": "Box", "sharedMaterial": "Hazard"}}], position=(x, -size[1] / 2 + 0.02, z),
         scale=(sx, 0.02, sz)) for i, (x, z, sx, sz) in enumerate(markers)]
-    return _trigger(name, position, size, [{"type": "fanRotate"}], stripes)
+    return _trigger(name, position, size, [{"type": "fanRotate"}], stripes + list(extra))
 
 
 def mission12():
-    """Up the fan shaft past the east fan (its draught fills the east half), to the lock in
-    front of the big fan: the pin lock stops the big fan, its draught goes, and the way out
+    """Up the fan shaft past the west fan and then the east one (each draught fills its half
+    of the shaft, so the way zigzags between them), to the lock in front of the big fan: the pin lock stops the big fan, its draught goes, and the way out
     beside it is the finish."""
     here = d.path(HERE, "Mission12")
     draught = d.path(here, "FanDraught")
@@ -240,16 +244,20 @@ def mission12():
         d.volume("LocationName", "Fan shaft", (60, 1.25, 3), (9.6, 2.5, 4)),
         d.volume("MajorHint", "Keep clear of the fans - their draught kills",
                  (60, 1.25, 9), (9.6, 2.5, 1.5)),
-        _fan("SideFan", (64.6, 0, 20), 90),
-        _draught("SideDraught", (63, 1.25, 20), (4, 2.5, 3.4),
+        _fan("WestFan", (55.4, 0, 12), -90),
+        _draught("WestDraught", (57, 1.25, 12), (4, 2.5, 3.4),
+                 [(0, -1.6, 4, 0.25), (0, 1.6, 4, 0.25), (2, 0, 0.25, 3.4)]),
+        _fan("EastFan", (64.6, 0, 20), 90),
+        _draught("EastDraught", (63, 1.25, 20), (4, 2.5, 3.4),
                  [(0, -1.6, 4, 0.25), (0, 1.6, 4, 0.25), (-2, 0, 0.25, 3.4)]),
         d.volume("Checkpoint", "ShaftCheckpoint", (60, 1.25, 26), (9.6, 2.5, 1.5)),
         lock,
         interactions._door_camera(f"DoorCamera{FAN_NUMBER}", (62.5, 2.4, 30), (6, -18, 0)),
-        d.block("DoorStandPoint", (60, 0.02, 31.5), (1.2, 0.02, 1.2), solid=False,
-                mesh="Cylinder"),
         _fan("BigFan", (59.5, 0, 39.6), 0, lock_marker=draught),
-        _draught("FanDraught", (60, 1.25, 37), (9.6, 2.5, 5.6), [(0, -2.7, 9.6, 0.25)]),
+        # The lock's stand marker goes with the draught when the fan stops.
+        _draught("FanDraught", (60, 1.25, 37), (9.6, 2.5, 5.6), [(0, -2.7, 9.6, 0.25)], [
+            d.block("DoorStandPoint", (0, -1.23, -5.5), (1.2, 0.02, 1.2), solid=False,
+                    mesh="Cylinder")]),
         d.volume("FinishPoint", "ShaftExit", (63.2, 1.25, 41.5), (3, 2.5, 2)),
     ])
 

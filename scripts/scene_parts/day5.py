@@ -8,7 +8,7 @@ kitchen at x = 30 with the cook's table before its back end, the way to "prison2
 x = 60 (the door stands in a wall across the way at z = 32).
 
 Hooks: `build(base)` fills the day object that days.py makes; `after_world` fits the lock
-of "prison2"; `after_scene(scene)` hands the level's timeline manager the day's two
+of "prison2"; `cutscene_fields()` hands the level's timeline manager the day's two
 cutscenes; `timelines()` gives their assets.
 """
 
@@ -18,7 +18,6 @@ from scene_parts.day4 import patrol_guard
 
 LEVEL = "Level"
 HERE = d.path(LEVEL, "Day5")
-CUTSCENES = "Cutscenes"
 
 DAY5_MISSIONS = [  # the lines dictionaries in assets/i18n/ translate
     "Listen to the guards talking in the mess hall.",
@@ -54,15 +53,10 @@ def after_world(level):
     day_kit.fit_world_doors(level, "Day5", WORLD_DOORS)
 
 
-def after_scene(scene):
+def cutscene_fields():
     """The kitchen meal and the guards' talk are the level's cutscenes of day 5."""
-    cutscenes = next((o for o in scene["objects"] if o.get("name") == CUTSCENES), None)
-    if cutscenes is None:
-        return
-    manager = next(c for c in cutscenes["components"] if c["type"] == "TimelineManager")
-    manager["fields"].update({
-        "TimelineKitchenEat": d.path(HERE, "Mission14", "KitchenEat"),
-        "TimelineLevel5Talk": d.path(HERE, "Mission13", "GuardsTalk")})
+    return {"TimelineKitchenEat": d.path(HERE, "Mission14", "KitchenEat"),
+            "TimelineLevel5Talk": d.path(HERE, "Mission13", "GuardsTalk")}
 
 
 def _track(target, start, end, after=None, binding=0):
@@ -116,7 +110,8 @@ def _camera(name, position, euler, fov=45):
 def _conversation(here):
     """The agent's own thoughts after the talk, with a choice; it closes itself at its end."""
     me = d.path(here, "Conversation")
-    choices = [d.button(f"Choice{i}", "", (0, -60 - i * 110), [], size=(1100, 95), font=32)
+    # Below the major-hint box and above a banner advert along the bottom edge.
+    choices = [d.button(f"Choice{i}", "", (0, -110 - i * 110), [], size=(1100, 95), font=32)
                for i in range(2)]
     for choice in choices:
         choice["active"] = False
@@ -126,16 +121,18 @@ def _conversation(here):
         "choiceButtons": [d.path(me, f"Choice{i}") for i in range(2)], "panel": me}}
     return d.obj("Conversation", [d.stretch(), {"type": "Image", "fields": {"color": d.DIM_BG}},
                                   talk], [
-        d.text("Speaker", "", (0, 330), (1200, 70), font=40),
-        d.text("Line", "", (0, 180), (1400, 180), font=36),
-        d.button("NextButton", "Next", (700, -440), [], size=(240, 80)),
+        d.text("Speaker", "", (0, 110), (1200, 70), font=40),
+        d.text("Line", "", (0, 10), (1400, 120), font=36),
+        d.button("NextButton", "Next", (700, -340), [], size=(240, 80)),
     ] + choices, active=False)
 
 
 def mission13():
     """Two guards talk at the middle of the hall. Walking between the tables towards them
     plays their talk (the timeline manager's level-5 talk); the agent then thinks it over
-    and picks what to do, and the door at the hall's north end, the finish, comes on."""
+    and picks what to do, and the door at the hall's north end, the finish, comes on. A
+    third guard walks the west aisle; from the middle aisle (10 m off his way) he cannot
+    see the player."""
     here = d.path(HERE, "Mission13")
     talk_here = d.path(here, "GuardsTalk")
     captions = [_caption(f"Caption{i}", speaker, line)
@@ -156,8 +153,10 @@ def mission13():
         d.obj("TalkSpot", [{"type": "BoxCollider", "fields": {"size": [19.4, 2.5, 1.5],
                                                              "isTrigger": True}},
                            {"type": "timeLinePlay"}], position=(0, 1.25, 12.5)),
+        d.volume("MajorHint", "Keep to the middle aisle - a guard walks the west one",
+                 (0, 1.25, 8), (19, 2.5, 1.5)),
         talk, door, hud.choice_log("ChoiceLog", d.path(talk_here, "TalkCanvas", "Conversation")),
-    ] + guards)
+    ] + guards + patrol_guard(here, "HallGuard", ((-8.5, 4), (-8.5, 30)), 4))
 
 
 def mission14():
