@@ -113,6 +113,25 @@ TEST_F(NeckBreakTest, TheCutsceneKillHidesTheBodyAndTheDeathIsCountedOnce) {
   EXPECT_TRUE(g.body->active_self()) << "the body comes back, dead";
 }
 
+TEST_F(NeckBreakTest, AfterTheCutsceneKillTheBodyComesBackLyingAsHeFell) {
+  auto states = std::make_shared<AnimatorController>();
+  states->name = "FallingGuard";
+  for (const char* s : {"Idle", "Death"})
+    states->states.push_back({s, {}, 1, WrapMode::kClampForever});
+  states->default_state = "Idle";
+  AssetLibrary::instance().add(AnimatorController::kAssetKind, states);
+  Guard g = guard("Guard", {0, 0, 10});
+  g.ai->animator = g.body->add_component<Animator>();
+  g.ai->animator->controller = AssetRef<AnimatorController>("FallingGuard");
+  place_player({0, 0, 0});
+  g.kill->deadbodyActiveTime = 2.5f;
+  g.body->set_active(false);
+  g.kill->_Randomkill = true;
+  run_seconds(3);
+  ASSERT_TRUE(g.body->active_self());
+  EXPECT_EQ(g.ai->animator->state(), "Death");
+}
+
 TEST_F(NeckBreakTest, TheSwitchForTheVictimAndBackBringsTheLiveGuardBack) {
   Guard g = guard("Guard", {0, 0, 10});
   frames(1);
