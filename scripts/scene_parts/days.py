@@ -375,15 +375,7 @@ DAY1_CHECKPOINTS = [path(LEVEL, "Day1", "Mission1", "YardCheckpoint"),
 
 
 def later_day(day):
-    children = []
-    if day == 8:
-        # The control room lights up once its puzzle is solved (sub-level 22).
-        children.append(obj("ControlRoomLights", [{"type": "Light", "fields": {
-            "type": "Point", "intensity": 2, "range": 12}}], active=False,
-            position=(0, 4, 0)))
-    if day == 9:
-        children += interactions.tunnel_pieces(path(LEVEL, "Day9"))
-    base = obj(f"Day{day}", children=children, active=False)
+    base = obj(f"Day{day}", active=False)
     if day == 2:
         return stealth.day2(base)
     content = day_content(day)
@@ -436,11 +428,13 @@ def install(scene):
     extra = cutscenes()
     if extra:
         roots.append(extra)
+    for content in day_contents("after_scene"):  # what a day adds outside its day object
+        content.after_scene(scene)
     return stealth.install(scene)
 
 
 def day_contents(hook):
-    """The later days' modules that have `hook` (cutscene_fields, timelines)."""
+    """The later days' modules that have `hook` (after_scene, cutscene_fields, timelines)."""
     found = (day_content(day) for day in range(3, 11))
     return [content for content in found if content and hasattr(content, hook)]
 

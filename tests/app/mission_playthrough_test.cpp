@@ -18,7 +18,9 @@ struct Mission {
   int coins;  // the balance at the end, from none at the start
 };
 
-void PrintTo(const Mission& m, std::ostream* os) { *os << m.fixture; }
+void PrintTo(const Mission& m, std::ostream* os) {
+  *os << m.fixture;
+}
 
 class MissionPlaythrough : public RunnerTest, public ::testing::WithParamInterface<Mission> {};
 
@@ -41,19 +43,33 @@ std::string mission_name(const ::testing::TestParamInfo<Mission>& info) {
 }
 
 // A door's puzzle pays 100 when it is solved, finishing the mission 200.
-// One row per mission; keep them in mission order.
-INSTANTIATE_TEST_SUITE_P(Missions, MissionPlaythrough,
-                         ::testing::Values(Mission{"mission07.json", "mission 7", 300},
-                                           Mission{"mission08.json", "mission 8", 200},
-                                           Mission{"mission09.json", "mission 9", 300},
-                                           Mission{"mission16.json", "mission 16", 200},
-                                           Mission{"mission17.json", "mission 17", 300},
-                                           // Five neck-breaks at 25 coins each; the
-                                           // kill cutscene that takes the sixth pays none.
-                                           Mission{"mission18.json", "mission 18", 325},
-                                           Mission{"mission19.json", "mission 19", 200},
-                                           Mission{"mission20.json", "mission 20", 200},
-                                           Mission{"mission21.json", "mission 21", 300}),
+// One row per mission, in mission order.
+const Mission kMissions[] = {
+    {"mission07.json", "mission 7", 300},
+    {"mission08.json", "mission 8", 200},
+    {"mission09.json", "mission 9", 300},
+    {"mission10.json", "mission 10", 200},
+    {"mission11.json", "mission 11", 300},
+    {"mission12.json", "mission 12", 300},
+    {"mission13.json", "mission 13", 200},
+    {"mission14.json", "mission 14", 200},
+    {"mission15.json", "mission 15", 300},
+    {"mission16.json", "mission 16", 200},
+    {"mission17.json", "mission 17", 300},
+    // Five neck-breaks at 25 coins each; the kill cutscene that takes the sixth pays none.
+    {"mission18.json", "mission 18", 325},
+    {"mission19.json", "mission 19", 200},
+    {"mission20.json", "mission 20", 200},
+    {"mission21.json", "mission 21", 300},
+    {"mission22.json", "mission 22", 300},
+    {"mission23.json", "mission 23", 300},
+    {"mission24.json", "mission 24", 300},
+    {"mission25.json", "mission 25", 275},
+    {"mission26.json", "mission 26", 300},
+    {"mission27.json", "mission 27", 450},
+};
+
+INSTANTIATE_TEST_SUITE_P(Missions, MissionPlaythrough, ::testing::ValuesIn(kMissions),
                          mission_name);
 
 }  // namespace
