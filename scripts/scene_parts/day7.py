@@ -102,7 +102,7 @@ def mission19():
         d.marker("Spawn", (0, 0, 0)),
         d.volume("LocationName", "Tower line", (0, 1.25, 1), (24, 2.5, 4)),
         d.volume("MajorHint", "Three cameras watch the line. Keep out of their light",
-                 (4, 1.25, 5), (10, 2.5, 2)),
+                 (0, 1.25, 5), (24, 2.5, 2)),
         d.volume("Checkpoint", "FenceCheckpoint", (4.5, 1.25, 22), (15, 2.5, 2)),
     ] + [_camera(*c) for c in cameras] + [
         _switch(name, at, d.path(here, camera)) for name, at, camera in switches] + [
