@@ -418,6 +418,7 @@ def install(scene):
         day0(), day1(),
     ] + [later_day(day) for day in range(2, 11)])
     world.furnish(level["children"])
+    stealth.after_world(level)
     for day in range(3, 11):
         content = day_content(day)
         if content and hasattr(content, "after_world"):
