@@ -97,7 +97,8 @@ def _tag_panel(name, line):
 
 def mission16():
     """The laundry: a guard sorts the washing at the washers with his back to the room; the
-    uniform lies in the first basket. Walking up to it the agent puts it on (the disguise:
+    uniform lies in the first basket, which a camera on the east wall watches (its switch
+    is by the shelf at the south end). Walking up to it the agent puts it on (the disguise:
     his prison clothes stay in the basket, the panel says so) and the guard at the north
     door no longer stops him. Without it the door guard's watch busts him."""
     here = d.path(HERE, "Mission16")
@@ -144,6 +145,14 @@ def mission16():
                  {"GuardNoteTExt": LAUNDRY_NOTE}, "guardnote"),
         d.volume("MajorHint", "The door guard lets only guards through. Find a uniform",
                  (3, 1.25, 13), (8, 2.5, 2)),
+        # The baskets' camera on the east wall watches the first basket; its switch is by
+        # the shelf, out of its sight.
+        {"prefab": "SecurityCamera", "name": "BasketCamera",
+         "transform": {"position": [6.6, 0, 18], "eulerAngles": [0, 270, 0]}},
+        {"prefab": "CameraSwitch", "name": "BasketCameraSwitch",
+         "transform": {"position": [5.4, 1.25, 6.5]},
+         "overrides": [{"target": ".:PlayercameraOff",
+                        "fields": {"SwitChoffObject": d.path(here, "BasketCamera")}}]},
         clothes, disguise, watch,
         d.volume("FinishPoint", "LaundryDoor", (0, 1.25, 38.6), (4, 2.5, 1.6)),
     ])

@@ -102,7 +102,7 @@ def mission19():
         d.marker("Spawn", (0, 0, 0)),
         d.volume("LocationName", "Tower line", (0, 1.25, 1), (24, 2.5, 4)),
         d.volume("MajorHint", "Three cameras watch the line. Keep out of their light",
-                 (4, 1.25, 5), (10, 2.5, 2)),
+                 (0, 1.25, 5), (24, 2.5, 2)),
         d.volume("Checkpoint", "FenceCheckpoint", (4.5, 1.25, 22), (15, 2.5, 2)),
     ] + [_camera(*c) for c in cameras] + [
         _switch(name, at, d.path(here, camera)) for name, at, camera in switches] + [
@@ -131,10 +131,12 @@ def _binocular_view(here):
 
 def mission20():
     """The lookout: a guard stands in the middle facing the way in; a standing agent is
-    seen from ten metres, a crouching one only from six, so the way is crouched along the
-    crates by the west wall and round behind him to the watch tower. At its foot the
+    seen from twelve metres, a crouching one only from six, so the way is crouched along
+    the crates by the west wall. A second guard walks the front of the watch tower between
+    x = 25 and x = 37, waiting 8 s at each end: behind the last crate the agent waits for
+    him to turn at the west end, and follows him east to the tower. At its foot the
     binoculars look over the wall at the gallows yard; two seconds of looking end the
-    mission."""
+    mission, before the guard comes back."""
     here = d.path(HERE, "Mission20")
     spot = obj("Binoculars", [
         {"type": "BoxCollider", "fields": {"size": [1.6, 2.5, 1.6], "isTrigger": True}},
@@ -148,6 +150,10 @@ def mission20():
         d.volume("MajorHint", "Crouch along the crates. The guard sees far",
                  (30, 1.25, 5), (20, 2.5, 2)),
         guard("LookoutGuard", (31, 0, 24), 180, look_around=40),
+        obj("TowerPatrol", children=[d.marker("West", (25, 0, 30)), d.marker("East", (37, 0, 30))]),
+        guard("TowerGuard", (25, 0, 30), 90, waypoints=[d.path(here, "TowerPatrol", "East"),
+                                                       d.path(here, "TowerPatrol", "West")],
+              pause=8),
         d.volume("Checkpoint", "CratesCheckpoint", (21.3, 1.25, 15), (2, 2.5, 2)),
         spot, _binocular_view(here),
     ])

@@ -2,6 +2,7 @@
 
 #include "flow/guimanager.h"
 #include "flow/outcome_triggers.h"
+#include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/data/type_builder.h"
@@ -36,6 +37,7 @@ constexpr int kKillCountingSubLevel = 18;
 constexpr const char* kEnemyTag = "Enemy";
 constexpr int kNeckBreakPanel = 17;
 constexpr int kHudPanel = 12;
+constexpr const char* kDeathState = "Death";  // the guard AI's state of a dead guard
 
 }  // namespace
 
@@ -137,4 +139,8 @@ void NewNeckBreakScript::PlayerCrouchShift() {
 gallows::Sequence NewNeckBreakScript::ResetFirstState() {
   co_await gallows::seconds(deadbodyActiveTime);
   OrignalEnemy->transform().child(0).game_object().set_active(true);
+  // The guard fell while his body was away, and a body that comes back starts over in its
+  // animator's first state: he would stand there dead. He comes back lying as he fell.
+  if (gallows::Animator* body = EnemyController ? EnemyController->animator.get() : nullptr)
+    body->Play(kDeathState, 1.0f);
 }

@@ -43,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
     Missions, MissionDanger,
     ::testing::Values(
         WrongWay{"mission16_undisguised.json", "in prison clothes the door guard busts him", "14"},
+        WrongWay{"mission16_camera_on.json", "the baskets' camera busts him at the uniform", "14"},
         WrongWay{"mission19_straight_up.json", "straight up the line camera A busts him", "14"},
         WrongWay{"mission20_standing.json", "walking upright the lookout guard sees him", "true"}),
     danger_name);
