@@ -53,7 +53,7 @@ std::string mission_name(const ::testing::TestParamInfo<Mission>& info) {
 // mission 200.
 // One row per mission, in mission order.
 const Mission kMissions[] = {
-    {"mission06.json", "mission 6", 300},
+    {"mission06.json", "mission 6", 325},
     {"mission07.json", "mission 7", 300},
     {"mission08.json", "mission 8", 200},
     {"mission09.json", "mission 9", 300},
