@@ -375,15 +375,7 @@ DAY1_CHECKPOINTS = [path(LEVEL, "Day1", "Mission1", "YardCheckpoint"),
 
 
 def later_day(day):
-    children = []
-    if day == 8:
-        # The control room lights up once its puzzle is solved (sub-level 22).
-        children.append(obj("ControlRoomLights", [{"type": "Light", "fields": {
-            "type": "Point", "intensity": 2, "range": 12}}], active=False,
-            position=(0, 4, 0)))
-    if day == 9:
-        children += interactions.tunnel_pieces(path(LEVEL, "Day9"))
-    base = obj(f"Day{day}", children=children, active=False)
+    base = obj(f"Day{day}", active=False)
     if day == 2:
         return stealth.day2(base)
     content = day_content(day)

@@ -97,8 +97,10 @@ def _hud_panel(tutorial):
                                                         "type": "Filled",
                                                         "fillMethod": "Horizontal",
                                                         "raycastTarget": False}}]),
-        _text("HintText", "", (0, 350), (760, 70), font=30),
-        _text("LocationArea", "", (0, 290), (700, 50), font=26, color=[0.8, 0.8, 0.6, 1]),
+        # The mission line has a row of its own under the health bar and the clock, which
+        # leave it too little room between them on a 4:3 screen.
+        _text("HintText", "", (0, 262), (760, 70), font=30),
+        _text("LocationArea", "", (0, 200), (700, 50), font=26, color=[0.8, 0.8, 0.6, 1]),
         _text("LevelTime", "0:00", (560, 350), (200, 70), font=40),
         # The coin counter pops when coins are spent; the hints button when they fall short.
         _button("CoinsButton", "Coins", (850, 350), [_gui("setuipanel", 15)], size=(180, 90),
@@ -309,13 +311,14 @@ def _prisoner_data_panel():
 
 
 def _password_panel():
+    # Opened by the password terminal's lock once it is solved: the terminal logs in, and
+    # that completes the password mission (so it has no button to leave it early by).
     name = "PrisonerDataPasswordPanel"
     return _panel(name, [
         _text("Title", "Control room terminal", (0, 300), (1200, 90), font=56),
-        _text("Line", "Password required. The guards keep it written down somewhere near.",
+        _text("Line", "Password accepted. Logging in to the prisoner data...",
               (0, 120), (1300, 120), font=36),
-        _button("CloseButton", "Close", (0, -240), [_closes_itself(_path(CANVAS, name))]),
-    ], extra=[{"type": "UiActiveCheck"}])
+    ], extra=[{"type": "levelcompletewithdelay"}])
 
 
 def _fade_screen():
