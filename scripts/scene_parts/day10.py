@@ -11,6 +11,7 @@ Hook: `build(base)` fills the day object that days.py makes; `after_world` fits 
 
 from scene_parts import days as d
 from scene_parts import day_kit
+from scene_parts.registry import registered
 
 LEVEL = "Level"
 HERE = d.path(LEVEL, "Day10")
@@ -88,7 +89,7 @@ def mission28():
 def mission29():
     """Two guards walk up to the gallows from the fence, one on each side, and look up at
     it for a while before walking back: behind each of them, crouched, the player breaks
-    his neck. The finish is on the gallows' far side, past both of their posts."""
+    his neck. With both down the finish comes on, on the gallows' far side."""
     here = d.path(HERE, "Mission29")
     west, west_points = _patrol(here, "WestPatrol", [(25, 29), (25, 15)])
     east, east_points = _patrol(here, "EastPatrol", [(35, 29), (35, 15)])
@@ -101,8 +102,21 @@ def mission29():
         west, east,
         _guard("WestGuard", (25, 16), west_points, 10),
         _guard("EastGuard", (35, 16), east_points, 24),
+    ] + _once_guards_down(here, ["WestGuard", "EastGuard"], [
         d.volume("FinishPoint", "BehindTheGallows", (30, 1.25, 38), (8, 2.5, 2)),
-    ])
+    ]))
+
+
+def _once_guards_down(here, guards, pieces):
+    """`pieces` come on once every guard named in `guards` is down: the mission's goal."""
+    if not registered("GuardsDown"):
+        return pieces
+    return [
+        d.obj("GuardsCleared", children=pieces, active=False),
+        d.obj("GuardsDown", [{"type": "GuardsDown", "fields": {
+            "Guards": [d.path(here, g) for g in guards],
+            "Cleared": d.path(here, "GuardsCleared")}}]),
+    ]
 
 
 def mission30():

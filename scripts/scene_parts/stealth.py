@@ -256,13 +256,22 @@ def after_world(level):
 
 
 def mission6(here):
-    """Up the entrance court past the prison bus to the main entrance: its lock is the
+    """Up the entrance court past the prison bus to the main entrance. A guard walks up to
+    the door and looks at it for a while before walking back down the court: behind him,
+    crouched, the player takes him down (or waits for him to pass). The door's lock is the
     sketch-it puzzle; once it opens, the hall behind it is the finish."""
     from scene_parts import day_kit
     from scene_parts import days as d
 
+    patrol = f"{here}/DoorPatrol"
+    guard = {"prefab": "Guard", "name": "DoorGuard",
+             "transform": {"position": [60, 0, 17]},
+             "overrides": [{"target": "LiveGuard:GuardAI", "fields": {
+                 "waypoints": [f"{patrol}/Door", f"{patrol}/Court"], "waypointPause": 14}}]}
     return _obj("Mission6", children=[
         _spot("Spawn", (60, 0, 0)),
+        _obj("DoorPatrol", children=[_spot("Door", (60, 0, 28)), _spot("Court", (60, 0, 16))]),
+        guard,
         d.volume("LocationName", "Main entrance", (60, 1.25, 3), (14, 2.5, 4)),
         d.volume("Checkpoint", "CourtCheckpoint", (60, 1.25, 14), (14, 2.5, 2)),
         d.volume("MajorHint", "Stop each moving trigger at its mark", (60, 1.25, 24),
