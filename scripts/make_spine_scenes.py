@@ -534,7 +534,8 @@ def main():
     write(menu_scene())
     write(level_scene("GamePlay1", 1, tutorial=False))
     write(level_scene("Tutorial", 2, tutorial=True))
-    for folder, name, content in player_parts.assets() + tutorial_course.assets():
+    for folder, name, content in (player_parts.assets() + tutorial_course.assets()
+                                  + sounds.assets()):
         write_json(ASSETS / folder / f"{name}.json", content)
     for name, prefab in days.prefabs().items():
         write_json(PREFABS / f"{name}.json", sounds.prefab(name, prefab))

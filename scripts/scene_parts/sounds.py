@@ -1,9 +1,11 @@
 """The sounds in the world: the tense piece the level music crossfades to while a guard
 chases the player or the alarm runs, the player's and the guards' footsteps, the doors'
-opening sound, and the neck-break crack of the take-down cutscenes.
+opening sound, the security cameras' beep and the neck-break crack of the take-down
+cutscenes.
 
 make_spine_scenes.py passes each scene through `install`, each prefab through `prefab`
-and each timeline through `timeline`; what is not theirs passes unchanged.
+and each timeline through `timeline`, and writes `assets()`; what is not theirs passes
+unchanged.
 """
 
 from scene_parts.registry import registered
@@ -12,6 +14,8 @@ from scene_parts.registry import registered
 PLAYER_STEPS = {"volume": 0.4, "minDistance": 6, "maxDistance": 30}
 GUARD_STEPS = {"volume": 0.8, "minDistance": 2, "maxDistance": 18}
 DOOR = {"volume": 0.8, "minDistance": 3, "maxDistance": 25}
+CAMERA_BEEP = {"volume": 0.6, "minDistance": 4, "maxDistance": 25}
+BEEP_EVERY = 2.5  # seconds between a watching camera's beeps
 DOOR_COMPONENTS = ("Doorunlock", "doorOpenclose")
 # When the neck snaps in each take-down, as a share of the cutscene.
 CRACK_AT = {"NeckBreakUnarmed": 0.45, "NeckBreakArmed": 0.5}
@@ -20,7 +24,8 @@ CRACK_AT = {"NeckBreakUnarmed": 0.45, "NeckBreakArmed": 0.5}
 def _source(clip, spatial, loop=False):
     fields = {"clip": clip, "loop": loop, "playOnAwake": False}
     if spatial:
-        fields.update({"spatialBlend": 1, "minDistance": spatial["minDistance"],
+        fields.update({"spatialBlend": 1, "volume": spatial["volume"],
+                       "minDistance": spatial["minDistance"],
                        "maxDistance": spatial["maxDistance"]})
     return {"type": "AudioSource", "fields": fields}
 
@@ -69,10 +74,31 @@ def install(scene):
     return scene
 
 
+def _camera_beep(camera):
+    """The lens of a security camera beeps where it stands while the camera watches."""
+    if not registered("OwnSound"):
+        return
+    lens = next((c for c in camera.get("children", []) if c.get("name") == "Lens"), None)
+    if lens is None or any(c["type"] == "OwnSound" for c in lens.get("components", [])):
+        return
+    lens.setdefault("components", []).extend([
+        _source("camera_beep", CAMERA_BEEP), {"type": "OwnSound"},
+        {"type": "Animation", "fields": {"clip": "CameraBeep", "clips": ["CameraBeep"]}}])
+
+
+def assets():
+    """(folder, name, content) of what this module writes under assets/."""
+    beep = {"length": BEEP_EVERY, "wrapMode": "Loop",
+            "events": [{"time": 0.2, "component": "OwnSound", "action": "PlaySound"}]}
+    return [("clips", "CameraBeep", beep)]
+
+
 def prefab(name, content):
     root = content.get("root")
     if root is None:
         return content
+    if name == "SecurityCamera":
+        _camera_beep(root)
     if name == "Guard":
         # The guard's root is what walks; the prefab's own paths start below it.
         _footsteps(root, "", GUARD_STEPS)

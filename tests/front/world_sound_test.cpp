@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "front/recording_support.h"
 
@@ -78,6 +79,48 @@ TEST(WorldSound, CrouchedStepsAreQuieterThanStandingOnesAndMutedEffectsHaveNone)
   EXPECT_LT(crouched_step, 0.6 * standing_step);
   EXPECT_LT(peak_between(muted, 0, 3.5), 2) << "\"SoundOff\" 1: no steps at all";
   EXPECT_LT(peak_between(standing, 0, 0.5), 2) << "no steps before he walks";
+}
+
+// When each sound in a recording begins: the starts of the 10 ms windows that are loud
+// after a quiet one.
+std::vector<double> onsets(const SampleBuffer& wav, int loud) {
+  std::vector<double> starts;
+  bool was_loud = false;
+  for (double t = 0; t + 0.01 <= wav.seconds(); t += 0.01) {
+    const bool now_loud = peak_between(wav, t, 0.01) > loud;
+    if (now_loud && !was_loud) starts.push_back(t);
+    was_loud = now_loud;
+  }
+  return starts;
+}
+
+TEST(WorldSound, AWatchingSecurityCameraBeepsWhereItStandsEveryFewSeconds) {
+  // tests/fixtures/audio/camera_beep.json: a SecurityCamera prefab 6 m to the right of the
+  // main camera and 4 m ahead of it.
+  const std::string scene =
+      std::string(GALLOWS_SOURCE_DIR) + "/tests/fixtures/audio/camera_beep.json";
+  const auto run = [&](const Value& listener_at, const std::string& name) {
+    const Value scenario = {
+        {"dt", 0.02},
+        {"prefs", {{"Sound", 0}}},
+        {"steps",
+         Value::array(
+             {{{"open", scene}},
+              {{"set", "Main Camera:Transform"}, {"field", "position"}, {"value", listener_at}},
+              {{"seconds", 6}}})}};
+    return record(scenario, name);
+  };
+  const SampleBuffer near = run(Value::array({0, 1.6, -6}), "beep_near");
+  const std::vector<double> beeps = onsets(near, 500);
+  ASSERT_EQ(beeps.size(), 3u) << "a beep every 2.5 s";
+  EXPECT_NEAR(beeps[1] - beeps[0], 2.5, 0.05);
+  EXPECT_NEAR(beeps[2] - beeps[1], 2.5, 0.05);
+  EXPECT_GT(rms_between(near, beeps[0], 0.1, Channel::kRight),
+            2 * rms_between(near, beeps[0], 0.1, Channel::kLeft))
+      << "the camera is on the right";
+
+  const SampleBuffer far = run(Value::array({0, 1.6, -60}), "beep_far");
+  EXPECT_LT(peak_between(far, 0, 6), 2) << "60 m off it is not heard";
 }
 
 }  // namespace
