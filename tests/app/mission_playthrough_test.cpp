@@ -60,7 +60,8 @@ const Mission kMissions[] = {
     // the gate guard's neck-break pays 25
     {"mission04.json", "mission 4", 225},
     {"mission05.json", "mission 5", 200},
-    {"mission06.json", "mission 6", 300},
+    // the court guard's neck-break pays 25
+    {"mission06.json", "mission 6", 325},
     {"mission07.json", "mission 7", 300},
     {"mission08.json", "mission 8", 200},
     {"mission09.json", "mission 9", 300},
