@@ -401,9 +401,11 @@ def cutscenes():
         return None
     shots = [obj(name, [{"type": "PlayableDirector", "fields": {"playOnAwake": False}}])
              for name in ("NeckBreakUnarmed", "NeckBreakArmed")]
-    return obj("Cutscenes", [{"type": "TimelineManager", "fields": {
-        "TimelineNeckBreakGameObject": "Cutscenes/NeckBreakUnarmed",
-        "TimelineNeckBreak1GameObject": "Cutscenes/NeckBreakArmed"}}], shots)
+    fields = {"TimelineNeckBreakGameObject": "Cutscenes/NeckBreakUnarmed",
+              "TimelineNeckBreak1GameObject": "Cutscenes/NeckBreakArmed"}
+    for content in day_contents("cutscene_fields"):
+        fields.update(content.cutscene_fields())
+    return obj("Cutscenes", [{"type": "TimelineManager", "fields": fields}], shots)
 
 
 def install(scene):
@@ -429,6 +431,15 @@ def install(scene):
     return stealth.install(scene)
 
 
+def day_contents(hook):
+    """The later days' modules that have `hook` (cutscene_fields, timelines)."""
+    found = (day_content(day) for day in range(3, 11))
+    return [content for content in found if content and hasattr(content, hook)]
+
+
 def timelines():
     """The timeline assets of the days, by name."""
-    return {INTRO_TIMELINE: intro_timeline_asset(), **stealth.timelines()}
+    out = {INTRO_TIMELINE: intro_timeline_asset(), **stealth.timelines()}
+    for content in day_contents("timelines"):
+        out.update(content.timelines())
+    return out

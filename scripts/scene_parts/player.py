@@ -67,8 +67,10 @@ def _leg(side):
 
 def figure():
     """The agent, 1.78 m, feet at its origin, facing +Z; the Animator is on its root."""
+    torso = _part("Torso", "Box", (0, 0.27, 0), (0.42, 0.5, 0.24), "PlayerSuit")
+    torso["components"][0]["type"] = "SkinnedMeshRenderer"  # his clothes: a disguise swaps it
     spine = _joint("Spine", (0, 0.08, 0), [
-        _part("Torso", "Box", (0, 0.27, 0), (0.42, 0.5, 0.24), "PlayerSuit"),
+        torso,
         _joint("Neck", (0, 0.52, 0), [
             _part("Head", "Sphere", (0, 0.16, 0), (0.22, 0.27, 0.25), "PlayerSkin"),
             _part("Hair", "Sphere", (0, 0.22, -0.015), (0.235, 0.17, 0.26), "PlayerBoots")]),
