@@ -99,6 +99,8 @@ def mission25():
         d.volume("Checkpoint", "TunnelCheckpoint", (0, 1.25, 6), (6, 2.5, 1.5)),
         d.volume("MajorHint", "Rocks fall from the cracked yard, keep moving",
                  (0, 1.25, 11), (6, 2.5, 1.5)),
+        d.volume("MajorHint", "A camera watches the way on, its switch is by the breach",
+                 (0, 1.25, 41), (6, 2.5, 0.6)),
         d.volume("Checkpoint", "BreachCheckpoint", (0, 1.25, 42), (6, 2.5, 1)),
     ] + _camera(here, "TunnelCamera", (-2.4, 46.5), 12, (2, 1.25, 43.5)) + [
         _wooden(interactions.chest("DiggersChest", (2.2, 0.5, 52), 75, here, reach_x=0)),
@@ -153,6 +155,8 @@ def mission27():
         d.marker("Spawn", (60, 0, 0)),
         d.volume("LocationName", "The vault", (60, 1.25, 3), (10, 2.5, 4)),
         d.volume("Checkpoint", "VaultCheckpoint", (60, 1.25, 6), (10, 2.5, 1.5)),
+        d.volume("MajorHint", "The camera watches the fence, its switch is by the west wall",
+                 (60, 1.25, 7.2), (10, 2.5, 0.6)),
     ] + _camera(here, "VaultCamera", (63.8, 16), -12, (57, 1.25, 7.5)) + day_kit.locked_door(
         here, VAULT_FENCE_NUMBER, "prison10", (60, 0, 32), 2.4, "Prison10") + [
         _wooden(interactions.chest("VaultChest", (62.8, 0.5, 36), 150, here, reach_x=60)),
