@@ -97,7 +97,7 @@ def mission22():
          "transform": {"position": [-4.5, 1.25, 9]},
          "overrides": [{"target": ".:PlayercameraOff", "fields": {"SwitChoffObject": camera}}]},
         d.volume("MajorHint", "The camera watches the door, its switch is by the west wall",
-                 (0, 1.25, 7.4), (12, 2.5, 0.8)),
+                 (0, 1.25, 4.5), (12, 2.5, 0.8)),
     ] + day_kit.locked_door(here, CONTROL_ROOM_NUMBER, "LocalDoor", (0, 0, 32), 2.2, "Door7") + [
         d.volume("LocationName", "Control room", (0, 1.25, 34.5), (6, 2.5, 2)),
         d.volume("FinishPoint", "ControlRoom", (0, 1.25, 38.5), (6, 2.5, 3)),

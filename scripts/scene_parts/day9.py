@@ -156,7 +156,7 @@ def mission27():
         d.volume("LocationName", "The vault", (60, 1.25, 3), (10, 2.5, 4)),
         d.volume("Checkpoint", "VaultCheckpoint", (60, 1.25, 6), (10, 2.5, 1.5)),
         d.volume("MajorHint", "The camera watches the fence, its switch is by the west wall",
-                 (60, 1.25, 7.2), (10, 2.5, 0.6)),
+                 (60, 1.25, 4.5), (10, 2.5, 0.6)),
     ] + _camera(here, "VaultCamera", (63.8, 16), -12, (57, 1.25, 7.5)) + day_kit.locked_door(
         here, VAULT_FENCE_NUMBER, "prison10", (60, 0, 32), 2.4, "Prison10") + [
         _wooden(interactions.chest("VaultChest", (62.8, 0.5, 36), 150, here, reach_x=60)),
