@@ -112,7 +112,7 @@ def big_door(here):
     """The big door in the hall's wall at z = 36: "Door" (clip bigDoorOpenAnim, lifting it
     3 m) carries the leaf and the wheel; "Wheel" (clip bigdoorhandle, a full turn that
     ends in `Doorunlock.BigDoorOpen`) is what the lock unlocks."""
-    spokes = [box(f"Spoke{i}", (0, 0, 0), (1.3, 0.08, 0.08), "Steel", euler=(0, 0, 60 * i))
+    spokes = [box(f"Spoke{i}", (0, 0, -0.08), (1.3, 0.08, 0.08), "Steel", euler=(0, 0, 60 * i))
               for i in range(3)]
     wheel = node("Wheel", [
         {"type": "Animation", "fields": {"clips": ["bigdoorhandle"], "playAutomatically": False}},
