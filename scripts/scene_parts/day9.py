@@ -88,10 +88,20 @@ def _camera(here, name, at, turn, switch_at):
                             "fields": {"SwitChoffObject": d.path(here, name)}}]}]
 
 
+def _guard(name, position, yaw, look_around=30):
+    """A guard of the Guard prefab standing at `position`, facing `yaw` and turning his
+    head `look_around` degrees either way."""
+    return {"prefab": "Guard", "name": name,
+            "transform": {"position": list(position), "eulerAngles": [0, yaw, 0]},
+            "overrides": [{"target": "LiveGuard:GuardAI",
+                           "fields": {"lookAroundAngle": look_around}}]}
+
+
 def mission25():
     """The tunnel under the yard: rubble along its sides, the breach in the wall at
     z = 40; past it a camera watches the diggers' chest and the way on (its switch is by
-    the breach), and the way up is at the tunnel's end."""
+    the breach). A guard stands watch over the way up at the tunnel's end, his back to the
+    tunnel: crouched, the agent closes in behind him and takes him down."""
     here = d.path(HERE, "Mission25")
     return d.obj("Mission25", children=[
         d.marker("Spawn", (0, 0, 0)),
@@ -104,6 +114,9 @@ def mission25():
         d.volume("Checkpoint", "BreachCheckpoint", (0, 1.25, 42), (6, 2.5, 1)),
     ] + _camera(here, "TunnelCamera", (-2.4, 46.5), 12, (2, 1.25, 43.5)) + [
         _wooden(interactions.chest("DiggersChest", (2.2, 0.5, 52), 75, here, reach_x=0)),
+        d.volume("MajorHint", "A guard watches the way up, take him from behind",
+                 (0, 1.25, 47), (6, 2.5, 0.6)),
+        _guard("TunnelGuard", (0, 0, 60), 0),
         d.volume("FinishPoint", "TunnelEnd", (0, 1.25, 67), (6, 2.5, 2)),
     ])
 
