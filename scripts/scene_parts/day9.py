@@ -143,7 +143,9 @@ def big_door(here):
 
 
 def mission26():
-    """The big door's hall: the lock in front of the door, the way on behind it."""
+    """The big door's hall: a guard stands in its middle watching the door, his back to
+    the way in; the agent takes him down from behind before he works the door's lock. The
+    way on is behind the door."""
     here = d.path(HERE, "Mission26")
     door = day_kit.locked_door(here, BIG_DOOR_NUMBER, "mainholeBigdoor", (30, 0, 36), 4,
                                "BigDoor")
@@ -154,6 +156,7 @@ def mission26():
         d.volume("LocationName", "The big door", (30, 1.25, 3), (10, 2.5, 4)),
         d.volume("Checkpoint", "BigDoorCheckpoint", (30, 1.25, 8), (10, 2.5, 1.5)),
         big_door(here),
+        _guard("DoorGuard", (30, 0, 20), 0),
     ] + door + [
         d.volume("FinishPoint", "BeyondTheBigDoor", (30, 1.25, 41), (10, 2.5, 2)),
     ])

@@ -57,8 +57,10 @@ INSTANTIATE_TEST_SUITE_P(Missions, MissionPlaythrough,
                                            Mission{"mission22.json", "mission 22", 300},
                                            Mission{"mission23.json", "mission 23", 300},
                                            Mission{"mission24.json", "mission 24", 300},
+                                           // The diggers' chest (75) and a neck-break.
                                            Mission{"mission25.json", "mission 25", 300},
-                                           Mission{"mission26.json", "mission 26", 300},
+                                           Mission{"mission26.json", "mission 26", 325},
+                                           // The vault's chest pays 150.
                                            Mission{"mission27.json", "mission 27", 450}),
                          mission_name);
 
