@@ -418,6 +418,7 @@ def install(scene):
         day0(), day1(),
     ] + [later_day(day) for day in range(2, 11)])
     world.furnish(level["children"])
+    stealth.after_world(level)
     for day in range(3, 11):
         content = day_content(day)
         if content and hasattr(content, "after_world"):
@@ -428,11 +429,13 @@ def install(scene):
     extra = cutscenes()
     if extra:
         roots.append(extra)
+    for content in day_contents("after_scene"):  # what a day adds outside its day object
+        content.after_scene(scene)
     return stealth.install(scene)
 
 
 def day_contents(hook):
-    """The later days' modules that have `hook` (cutscene_fields, timelines)."""
+    """The later days' modules that have `hook` (after_scene, cutscene_fields, timelines)."""
     found = (day_content(day) for day in range(3, 11))
     return [content for content in found if content and hasattr(content, hook)]
 

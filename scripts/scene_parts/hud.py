@@ -97,8 +97,10 @@ def _hud_panel(tutorial):
                                                         "type": "Filled",
                                                         "fillMethod": "Horizontal",
                                                         "raycastTarget": False}}]),
-        _text("HintText", "", (0, 350), (760, 70), font=30),
-        _text("LocationArea", "", (0, 290), (700, 50), font=26, color=[0.8, 0.8, 0.6, 1]),
+        # The mission line has a row of its own under the health bar and the clock, which
+        # leave it too little room between them on a 4:3 screen.
+        _text("HintText", "", (0, 262), (760, 70), font=30),
+        _text("LocationArea", "", (0, 200), (700, 50), font=26, color=[0.8, 0.8, 0.6, 1]),
         _text("LevelTime", "0:00", (560, 350), (200, 70), font=40),
         # The coin counter pops when coins are spent; the hints button when they fall short.
         _button("CoinsButton", "Coins", (850, 350), [_gui("setuipanel", 15)], size=(180, 90),
@@ -121,7 +123,8 @@ def _hud_panel(tutorial):
         _button("NeckBreakButton", "Break neck", (780, -190), [_gui("BreakTheNeck")],
                 size=(220, 100), color=BUTTON_STOP, active=False),
         _obj("NeckBreakInvector", [_rect((780, -310), (220, 100))], active=False),
-        _button("CustomActionButton", "Use", (540, -190), [_gui("CustomeButtonAction")],
+        _button("CustomActionButton", "Use", (540, -190),
+                [_call("Player", "CustomAction", component="PlayerInput")],
                 size=(220, 100), active=False, extra=[_clip_player([PULSE_CLIP], PULSE_CLIP)]),
         _button("HandsButton", "Pick up", (540, -310), [], size=(220, 100), active=False),
         _button("CrouchButton", "Crouch", (540, -430), [], size=(220, 90)),
