@@ -112,7 +112,7 @@ def mission25():
         d.volume("MajorHint", "A camera watches the way on, its switch is by the breach",
                  (0, 1.25, 41), (6, 2.5, 0.6)),
         d.volume("Checkpoint", "BreachCheckpoint", (0, 1.25, 42), (6, 2.5, 1)),
-    ] + _camera(here, "TunnelCamera", (-2.4, 46.5), 12, (2, 1.25, 43.5)) + [
+    ] + _camera(here, "TunnelCamera", (-2.4, 46.5), 12, (-1.8, 1.25, 43.5)) + [
         _wooden(interactions.chest("DiggersChest", (2.2, 0.5, 52), 75, here, reach_x=0)),
         d.volume("MajorHint", "A guard watches the way up, take him from behind",
                  (0, 1.25, 47), (6, 2.5, 0.6)),
