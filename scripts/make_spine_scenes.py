@@ -20,6 +20,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 from scene_parts import days, menu_timelines, world  # noqa: E402
 from scene_parts import player as player_parts, tutorial_course  # noqa: E402
+from scene_parts import sounds  # noqa: E402
 from scene_parts.objects import obj  # noqa: E402
 from scene_parts.registry import left_out, registered  # noqa: E402
 from scene_parts.ui_objects import (  # noqa: E402
@@ -526,7 +527,7 @@ def write_json(target, value):
 
 
 def write(scene):
-    write_json(SCENES / f"{scene['name']}.json", world.screen_fit.fit(scene))
+    write_json(SCENES / f"{scene['name']}.json", world.screen_fit.fit(sounds.install(scene)))
 
 
 def main():
@@ -536,11 +537,11 @@ def main():
     for folder, name, content in player_parts.assets() + tutorial_course.assets():
         write_json(ASSETS / folder / f"{name}.json", content)
     for name, prefab in days.prefabs().items():
-        write_json(PREFABS / f"{name}.json", prefab)
+        write_json(PREFABS / f"{name}.json", sounds.prefab(name, prefab))
     world.write_assets(write_json, ASSETS)
     timelines = {**days.timelines(), **menu_timelines.timelines()}
     for name, timeline in timelines.items():
-        write_json(TIMELINES / f"{name}.json", timeline)
+        write_json(TIMELINES / f"{name}.json", sounds.timeline(name, timeline))
     if hud_parts is None:
         print("scene_parts/hud.py is missing: the level scenes have the plain HUD")
     missing = left_out()
