@@ -97,7 +97,7 @@ def mission22():
          "transform": {"position": [-4.5, 1.25, 9]},
          "overrides": [{"target": ".:PlayercameraOff", "fields": {"SwitChoffObject": camera}}]},
         d.volume("MajorHint", "The camera watches the door, its switch is by the west wall",
-                 (2, 1.25, 11), (8, 2.5, 2)),
+                 (0, 1.25, 4.5), (12, 2.5, 0.8)),
     ] + day_kit.locked_door(here, CONTROL_ROOM_NUMBER, "LocalDoor", (0, 0, 32), 2.2, "Door7") + [
         d.volume("LocationName", "Control room", (0, 1.25, 34.5), (6, 2.5, 2)),
         d.volume("FinishPoint", "ControlRoom", (0, 1.25, 38.5), (6, 2.5, 3)),
@@ -140,7 +140,7 @@ def mission24():
         d.marker("Spawn", (60, 0, 0)),
         d.volume("LocationName", "Data room", (60, 1.25, 3), (16, 2.5, 4)),
         d.volume("Checkpoint", "DataRoomCheckpoint", (60, 1.25, 6), (16, 2.5, 1.5)),
-        d.volume("GuardNote", "RecordsNote", (60, 1.25, 12), (6, 2.5, 1.5),
+        d.volume("GuardNote", "RecordsNote", (60, 1.25, 12), (16, 2.5, 1.5),
                  {"GuardNoteTExt": RECORDS_NOTE}, "guardnote"),
     ] + _terminal(here, RECORDS_NUMBER, "controllpanel", (60, 0, 30)))
 

@@ -88,10 +88,20 @@ def _camera(here, name, at, turn, switch_at):
                             "fields": {"SwitChoffObject": d.path(here, name)}}]}]
 
 
+def _guard(name, position, yaw, look_around=30):
+    """A guard of the Guard prefab standing at `position`, facing `yaw` and turning his
+    head `look_around` degrees either way."""
+    return {"prefab": "Guard", "name": name,
+            "transform": {"position": list(position), "eulerAngles": [0, yaw, 0]},
+            "overrides": [{"target": "LiveGuard:GuardAI",
+                           "fields": {"lookAroundAngle": look_around}}]}
+
+
 def mission25():
     """The tunnel under the yard: rubble along its sides, the breach in the wall at
     z = 40; past it a camera watches the diggers' chest and the way on (its switch is by
-    the breach), and the way up is at the tunnel's end."""
+    the breach). A guard stands watch over the way up at the tunnel's end, his back to the
+    tunnel: crouched, the agent closes in behind him and takes him down."""
     here = d.path(HERE, "Mission25")
     return d.obj("Mission25", children=[
         d.marker("Spawn", (0, 0, 0)),
@@ -99,9 +109,14 @@ def mission25():
         d.volume("Checkpoint", "TunnelCheckpoint", (0, 1.25, 6), (6, 2.5, 1.5)),
         d.volume("MajorHint", "Rocks fall from the cracked yard, keep moving",
                  (0, 1.25, 11), (6, 2.5, 1.5)),
+        d.volume("MajorHint", "A camera watches the way on, its switch is by the breach",
+                 (0, 1.25, 41), (6, 2.5, 0.6)),
         d.volume("Checkpoint", "BreachCheckpoint", (0, 1.25, 42), (6, 2.5, 1)),
-    ] + _camera(here, "TunnelCamera", (-2.4, 46.5), 12, (2, 1.25, 43.5)) + [
+    ] + _camera(here, "TunnelCamera", (-2.4, 46.5), 12, (-1.8, 1.25, 43.5)) + [
         _wooden(interactions.chest("DiggersChest", (2.2, 0.5, 52), 75, here, reach_x=0)),
+        d.volume("MajorHint", "A guard watches the way up, take him from behind",
+                 (0, 1.25, 47), (6, 2.5, 0.6)),
+        _guard("TunnelGuard", (0, 0, 60), 0),
         d.volume("FinishPoint", "TunnelEnd", (0, 1.25, 67), (6, 2.5, 2)),
     ])
 
@@ -110,7 +125,7 @@ def big_door(here):
     """The big door in the hall's wall at z = 36: "Door" (clip bigDoorOpenAnim, lifting it
     3 m) carries the leaf and the wheel; "Wheel" (clip bigdoorhandle, a full turn that
     ends in `Doorunlock.BigDoorOpen`) is what the lock unlocks."""
-    spokes = [box(f"Spoke{i}", (0, 0, 0), (1.3, 0.08, 0.08), "Steel", euler=(0, 0, 60 * i))
+    spokes = [box(f"Spoke{i}", (0, 0, -0.08), (1.3, 0.08, 0.08), "Steel", euler=(0, 0, 60 * i))
               for i in range(3)]
     wheel = node("Wheel", [
         {"type": "Animation", "fields": {"clips": ["bigdoorhandle"], "playAutomatically": False}},
@@ -128,7 +143,9 @@ def big_door(here):
 
 
 def mission26():
-    """The big door's hall: the lock in front of the door, the way on behind it."""
+    """The big door's hall: a guard stands in its middle watching the door, his back to
+    the way in; the agent takes him down from behind before he works the door's lock. The
+    way on is behind the door."""
     here = d.path(HERE, "Mission26")
     door = day_kit.locked_door(here, BIG_DOOR_NUMBER, "mainholeBigdoor", (30, 0, 36), 4,
                                "BigDoor")
@@ -139,6 +156,7 @@ def mission26():
         d.volume("LocationName", "The big door", (30, 1.25, 3), (10, 2.5, 4)),
         d.volume("Checkpoint", "BigDoorCheckpoint", (30, 1.25, 8), (10, 2.5, 1.5)),
         big_door(here),
+        _guard("DoorGuard", (30, 0, 20), 0),
     ] + door + [
         d.volume("FinishPoint", "BeyondTheBigDoor", (30, 1.25, 41), (10, 2.5, 2)),
     ])
@@ -153,6 +171,8 @@ def mission27():
         d.marker("Spawn", (60, 0, 0)),
         d.volume("LocationName", "The vault", (60, 1.25, 3), (10, 2.5, 4)),
         d.volume("Checkpoint", "VaultCheckpoint", (60, 1.25, 6), (10, 2.5, 1.5)),
+        d.volume("MajorHint", "The camera watches the fence, its switch is by the west wall",
+                 (60, 1.25, 4.5), (10, 2.5, 0.6)),
     ] + _camera(here, "VaultCamera", (63.8, 16), -12, (57, 1.25, 7.5)) + day_kit.locked_door(
         here, VAULT_FENCE_NUMBER, "prison10", (60, 0, 32), 2.4, "Prison10") + [
         _wooden(interactions.chest("VaultChest", (62.8, 0.5, 36), 150, here, reach_x=60)),

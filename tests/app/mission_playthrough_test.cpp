@@ -81,8 +81,10 @@ const Mission kMissions[] = {
     {"mission22.json", "mission 22", 300},
     {"mission23.json", "mission 23", 300},
     {"mission24.json", "mission 24", 300},
-    {"mission25.json", "mission 25", 275},
-    {"mission26.json", "mission 26", 300},
+    // The diggers' chest (75) and a guard taken down.
+    {"mission25.json", "mission 25", 300},
+    {"mission26.json", "mission 26", 325},
+    // The vault's chest pays 150.
     {"mission27.json", "mission 27", 450},
     {"mission28.json", "mission 28", 200, {false}},
     {"mission29.json", "mission 29", 250},
