@@ -2,7 +2,9 @@
 // same drawing code as the window), seen from where each day's screenshot stands, with
 // the sun's shadows (high) and without (low). The densest place is cell block A (day 3).
 // Budgets: 16.7 ms high, 8 ms low. Counters: draw calls and triangles of the cameras'
-// passes, and the shadow pass's draw calls.
+// passes, and the shadow pass's draw calls. The CPU column is the whole process's (Mesa's
+// rasteriser threads too): on a machine shared with other work it is the steadier figure,
+// and the frame takes no longer than it on a quiet one, however many threads Mesa uses.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -83,6 +85,7 @@ BENCHMARK(draw_day)
     ->Args({1, 1})
     ->Args({1, 0})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 }  // namespace

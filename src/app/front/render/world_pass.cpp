@@ -461,6 +461,16 @@ WorldStats WorldPass::draw(Engine& engine, Vec2 screen, GpuResources& gpu, FlatB
 
     gl::Disable(GL_BLEND);
     gl::DepthMask(GL_TRUE);
+    // Depth first, colour after: software GL then shades each visible pixel of the opaque
+    // world once instead of every surface drawn over it (the floor pads over the ground,
+    // the walls over both). The same program and matrices give the same depths.
+    gl::ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    WorldStats depth_only;
+    for (const BatchGroup* group : groups)
+      if (camera->draws_layer(group->layer) && !group->look.blended)
+        draw_group(gpu, *group, depth_only);
+    for (const MeshItem* item : opaque_) draw_mesh(gpu, *item, depth_only);
+    gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     for (const BatchGroup* group : groups)
       if (camera->draws_layer(group->layer) && !group->look.blended) draw_group(gpu, *group, stats);
     for (const MeshItem* item : opaque_) draw_mesh(gpu, *item, stats);
