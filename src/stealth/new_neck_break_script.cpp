@@ -69,7 +69,10 @@ void NewNeckBreakScript::NeckBreakTrigger() {
     gallows::destroy(&game_object(), kRemoveDeadAfter);
   } else {
     dist = glm::length(MainPlayer->transform().position() - transform().position());
-    if (dist <= static_cast<float>(LockOnMax) && !game::stealth_hud::lock_on_button_shown())
+    // A guard whose health has just run out is not offered for a lock-on while his death
+    // is being recorded: the button would stay up beside his body.
+    if (EnemyHealth > 0 && dist <= static_cast<float>(LockOnMax) &&
+        !game::stealth_hud::lock_on_button_shown())
       game::stealth_hud::show_lock_on_button(true);
     if (dist <= static_cast<float>(TriggerDistPoint) && !_ResetTarget) {
       const gallows::Transform* locked = game::lock_on::neck_break_target(MainCamera.get());
@@ -119,6 +122,9 @@ void NewNeckBreakScript::DeathByStealthKill() {
 void NewNeckBreakScript::record_death() {
   Death = true;
   game::lock_on::release(MainCamera.get());
+  // Nothing is left to lock on to here; a live guard in reach offers the button again on
+  // his next frame.
+  game::stealth_hud::show_lock_on_button(false);
   if (gallows::prefs().get_int(game::keys::kCurrentSubLevel) == kKillCountingSubLevel)
     LevelDone::instance->ChildCountcheck += 1;
 }

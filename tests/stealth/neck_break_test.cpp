@@ -38,6 +38,32 @@ TEST_F(NeckBreakTest, CrouchedAndLockedFromBehindTheDoubleTakesThePressAndTheGua
   EXPECT_EQ(engine.find("Guard"), nullptr) << "the dead guard's root is removed";
 }
 
+TEST_F(NeckBreakTest, NoLockOnIsOfferedForADeadGuardButAGuardAliveInReachKeepsIt) {
+  struct Case {
+    bool other_guard_in_reach;
+    bool offered_after_the_kill;
+  };
+  for (const Case c : {Case{false, false}, Case{true, true}}) {
+    SCOPED_TRACE(c.other_guard_in_reach);
+    Guard g = guard("Guard", {0, 0, 10});
+    Guard other{};
+    if (c.other_guard_in_reach) other = guard("OtherGuard", {4, 0, 10});
+    place_player({0, 0, 0});
+    sneak_up_behind(g);
+    ASSERT_TRUE(gui->Lookonbutton->active_self());
+    press_neck_break();
+    run_seconds(2.5);
+    ASSERT_TRUE(g.kill->Death);
+    EXPECT_EQ(gui->Lookonbutton->active_self(), c.offered_after_the_kill);
+    run_seconds(11);  // the dead guard's root is gone by now
+    EXPECT_EQ(gui->Lookonbutton->active_self(), c.offered_after_the_kill);
+    if (other.root) engine.destroy(other.root);
+    gui->Lookonbutton->set_active(false);
+    camera->ReleaseLock();
+    frames(1);
+  }
+}
+
 TEST_F(NeckBreakTest, ApproachingStandingAndCrouchingLaterNeverBringsTheDouble) {
   Guard g = guard("Guard", {0, 0, 10});
   camera->Lock(&g.root->transform(), 0);

@@ -73,6 +73,8 @@ def figure(name):
     torso = [box("Torso", (0, 0.27, 0), (0.42, 0.5, 0.24), body),
              _head(skin, hair, extras), _arm("L", body, skin, extras),
              _arm("R", body, skin, extras)]
+    if name == "FigureAgent":  # the agent's clothes: the laundry's disguise swaps them
+        torso[0]["components"][0]["type"] = "SkinnedMeshRenderer"
     if "scarf" in extras:
         torso.append(box("Scarf", (0, 0.5, 0.02), (0.26, 0.08, 0.27), "AgentScarf"))
     if "belt" in extras:
