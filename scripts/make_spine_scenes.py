@@ -20,7 +20,12 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 from scene_parts import days, menu_timelines, world  # noqa: E402
 from scene_parts import player as player_parts, tutorial_course  # noqa: E402
+from scene_parts import sounds  # noqa: E402
+from scene_parts.objects import obj  # noqa: E402
 from scene_parts.registry import left_out, registered  # noqa: E402
+from scene_parts.ui_objects import (  # noqa: E402
+    BUTTON, BUTTON_GO, BUTTON_STOP, CANVAS, DIM_BG, PANEL_BG, WHITE, button, call, gui, panel,
+    path, rect, stretch, text)
 
 try:
     from scene_parts import hud as hud_parts  # noqa: E402
@@ -31,80 +36,13 @@ ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
 SCENES = ASSETS / "scenes"
 PREFABS = ASSETS / "prefabs"
 TIMELINES = ASSETS / "timelines"
-CANVAS = "Canvas"
 
-# --- colours ---------------------------------------------------------------------------
-PANEL_BG = [0.05, 0.06, 0.08, 0.92]
-DIM_BG = [0.0, 0.0, 0.0, 0.6]
-BUTTON = [0.22, 0.24, 0.28, 1]
-BUTTON_GO = [0.16, 0.45, 0.22, 1]
-BUTTON_STOP = [0.55, 0.16, 0.14, 1]
-WHITE = [1, 1, 1, 1]
+# --- colours (the rest are ui_objects') ----------------------------------------------------
 DONE = [0.3, 0.85, 0.35, 1]
 NOT_DONE = [0.85, 0.3, 0.25, 1]
 
 
-# --- building blocks -------------------------------------------------------------------
-def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5)):
-    """A rectangle of `size` canvas units centred at `pos` from an anchor point."""
-    return {"type": "RectTransform", "fields": {
-        "anchorMin": list(anchor), "anchorMax": list(anchor),
-        "anchoredPosition": list(pos), "sizeDelta": list(size)}}
-
-
-def stretch():
-    return {"type": "RectTransform", "fields": {
-        "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
-
-
-def obj(name, components=(), children=(), active=True, tag=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if not active:
-        o["active"] = False
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def text(name, content, pos=(0, 0), size=(800, 80), font=40, align="MiddleCenter",
-         color=WHITE, active=True):
-    return obj(name, [rect(pos, size),
-                      {"type": "Text", "fields": {
-                          "text": content, "fontSize": font, "alignment": align,
-                          "color": color, "raycastTarget": False}}], active=active)
-
-
-def call(target, action, *args, component=None):
-    binding = {"target": target, "action": action}
-    if component:
-        binding["component"] = component
-    if args:
-        binding["args"] = list(args)
-    return binding
-
-
-def gui(action, *args):
-    return call(CANVAS, action, *args, component="Guimanager")
-
-
-def button(name, label, pos, on_click, size=(360, 90), color=BUTTON, font=36, active=True):
-    label_obj = obj("Label", [stretch(), {"type": "Text", "fields": {
-        "text": label, "fontSize": font, "alignment": "MiddleCenter", "raycastTarget": False}}])
-    return obj(name, [rect(pos, size),
-                      {"type": "Image", "fields": {"color": color}},
-                      {"type": "Button", "fields": {"onClick": list(on_click)}}],
-               [label_obj], active=active)
-
-
-def panel(name, children, active=False, color=PANEL_BG):
-    return obj(name, [stretch(), {"type": "Image", "fields": {"color": color}}], children,
-               active=active)
-
-
+# --- building blocks (the rest are scene_parts/ui_objects.py) ------------------------------
 def reserved(index):
     """A panel index that no screen uses; kept so every index of the list exists."""
     return panel(f"UnusedPanel{index}",
@@ -122,10 +60,6 @@ def at_side(element, side):
 
 def column(x, top, count, step):
     return [(x, top - i * step) for i in range(count)]
-
-
-def path(*names):
-    return "/".join(names)
 
 
 # --- sound -----------------------------------------------------------------------------
@@ -593,21 +527,22 @@ def write_json(target, value):
 
 
 def write(scene):
-    write_json(SCENES / f"{scene['name']}.json", world.screen_fit.fit(scene))
+    write_json(SCENES / f"{scene['name']}.json", world.screen_fit.fit(sounds.install(scene)))
 
 
 def main():
     write(menu_scene())
     write(level_scene("GamePlay1", 1, tutorial=False))
     write(level_scene("Tutorial", 2, tutorial=True))
-    for folder, name, content in player_parts.assets() + tutorial_course.assets():
+    for folder, name, content in (player_parts.assets() + tutorial_course.assets()
+                                  + sounds.assets()):
         write_json(ASSETS / folder / f"{name}.json", content)
     for name, prefab in days.prefabs().items():
-        write_json(PREFABS / f"{name}.json", prefab)
+        write_json(PREFABS / f"{name}.json", sounds.prefab(name, prefab))
     world.write_assets(write_json, ASSETS)
     timelines = {**days.timelines(), **menu_timelines.timelines()}
     for name, timeline in timelines.items():
-        write_json(TIMELINES / f"{name}.json", timeline)
+        write_json(TIMELINES / f"{name}.json", sounds.timeline(name, timeline))
     if hud_parts is None:
         print("scene_parts/hud.py is missing: the level scenes have the plain HUD")
     missing = left_out()

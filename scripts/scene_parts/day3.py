@@ -5,7 +5,8 @@ The day's place is the world's layout for day 3: block A's corridor at x = 0 wit
 rows behind bars at x = -2 and x = 2 (the bars end at z = 36, so the key's cell is entered
 from the north end), the cages at x = 30, the hall of "prison1" at x = 60.
 
-Hook: `build(base)` fills the day object that days.py makes; `after_world` fits its locks.
+Hook: `build(base)` fills the day object that days.py makes; `after_world` fits its locks
+and puts the world's key into the pick-up that takes it.
 """
 
 from scene_parts import days as d
@@ -33,8 +34,34 @@ WORLD_DOORS = {"FenceDoor": ((0, 38), "vaultOpen", "Mission7"),
                "Prison1": ((60, 34), "maindoorOpen", "Mission9")}
 
 
+# The key the world lays in the last cell, at its spot, and the mission's pick-up that
+# takes it: the model goes into the pick-up, so taking the key takes it off the floor.
+KEY_SPOT = (-5, 34.5)
+
+
+def _carry_world_key(level):
+    day = next(o for o in level["children"] if o.get("name") == "Day3")
+    world = next(o for o in day["children"] if o.get("name") == "World")
+    mission = next(o for o in day["children"] if o.get("name") == "Mission7")
+    pickup = next(o for o in mission["children"] if o.get("name") == "Key")
+
+    def is_key(o):
+        p = o.get("transform", {}).get("position", [None, 0, None])
+        return o.get("name", "").startswith("Key") and (p[0], p[2]) == KEY_SPOT
+
+    model = next((o for o in world["children"] if is_key(o)), None)
+    if model is None:
+        raise SystemExit(f"Day3: the world has no key at {KEY_SPOT} for Mission7/Key")
+    world["children"].remove(model)
+    at, here = model["transform"]["position"], pickup["transform"]["position"]
+    model["transform"]["position"] = [a - b for a, b in zip(at, here)]
+    model["name"] = "Model"
+    pickup.setdefault("children", []).append(model)
+
+
 def after_world(level):
     day_kit.fit_world_doors(level, "Day3", WORLD_DOORS)
+    _carry_world_key(level)
 
 
 def mission7():

@@ -375,15 +375,7 @@ DAY1_CHECKPOINTS = [path(LEVEL, "Day1", "Mission1", "YardCheckpoint"),
 
 
 def later_day(day):
-    children = []
-    if day == 8:
-        # The control room lights up once its puzzle is solved (sub-level 22).
-        children.append(obj("ControlRoomLights", [{"type": "Light", "fields": {
-            "type": "Point", "intensity": 2, "range": 12}}], active=False,
-            position=(0, 4, 0)))
-    if day == 9:
-        children += interactions.tunnel_pieces(path(LEVEL, "Day9"))
-    base = obj(f"Day{day}", children=children, active=False)
+    base = obj(f"Day{day}", active=False)
     if day == 2:
         return stealth.day2(base)
     content = day_content(day)
@@ -409,9 +401,11 @@ def cutscenes():
         return None
     shots = [obj(name, [{"type": "PlayableDirector", "fields": {"playOnAwake": False}}])
              for name in ("NeckBreakUnarmed", "NeckBreakArmed")]
-    return obj("Cutscenes", [{"type": "TimelineManager", "fields": {
-        "TimelineNeckBreakGameObject": "Cutscenes/NeckBreakUnarmed",
-        "TimelineNeckBreak1GameObject": "Cutscenes/NeckBreakArmed"}}], shots)
+    fields = {"TimelineNeckBreakGameObject": "Cutscenes/NeckBreakUnarmed",
+              "TimelineNeckBreak1GameObject": "Cutscenes/NeckBreakArmed"}
+    for content in day_contents("cutscene_fields"):
+        fields.update(content.cutscene_fields())
+    return obj("Cutscenes", [{"type": "TimelineManager", "fields": fields}], shots)
 
 
 def install(scene):
@@ -424,6 +418,7 @@ def install(scene):
         day0(), day1(),
     ] + [later_day(day) for day in range(2, 11)])
     world.furnish(level["children"])
+    stealth.after_world(level)
     for day in range(3, 11):
         content = day_content(day)
         if content and hasattr(content, "after_world"):
@@ -434,9 +429,20 @@ def install(scene):
     extra = cutscenes()
     if extra:
         roots.append(extra)
+    for content in day_contents("after_scene"):  # what a day adds outside its day object
+        content.after_scene(scene)
     return stealth.install(scene)
+
+
+def day_contents(hook):
+    """The later days' modules that have `hook` (after_scene, cutscene_fields, timelines)."""
+    found = (day_content(day) for day in range(3, 11))
+    return [content for content in found if content and hasattr(content, hook)]
 
 
 def timelines():
     """The timeline assets of the days, by name."""
-    return {INTRO_TIMELINE: intro_timeline_asset(), **stealth.timelines()}
+    out = {INTRO_TIMELINE: intro_timeline_asset(), **stealth.timelines()}
+    for content in day_contents("timelines"):
+        out.update(content.timelines())
+    return out

@@ -25,7 +25,11 @@ make_spine_scenes.py builds it (its canvas "Canvas" with the Guimanager and its 
 
 import math
 
-CANVAS = "Canvas"
+from scene_parts import ui_objects as ui
+from scene_parts.objects import obj
+from scene_parts.ui_objects import (BUTTON, BUTTON_GO, BUTTON_STOP, CANVAS, DIM_BG, PANEL_BG,
+                                    WHITE)
+
 PANEL_INDEXES = (12, 13, 15, 16, 17, 18)
 
 HUD = "HudPanel"
@@ -36,13 +40,7 @@ RECORDS = "PrisonerDataPanel"
 FADE = "FadeScreen"
 CAMERA_RIG = "SecurityCameraRig"
 
-PANEL_BG = [0.05, 0.06, 0.08, 0.92]
-DIM_BG = [0.0, 0.0, 0.0, 0.6]
 CLEAR = [0, 0, 0, 0]
-BUTTON = [0.22, 0.24, 0.28, 1]
-BUTTON_GO = [0.16, 0.45, 0.22, 1]
-BUTTON_STOP = [0.55, 0.16, 0.14, 1]
-WHITE = [1, 1, 1, 1]
 GOOD = [0.3, 0.85, 0.35, 1]
 BAD = [0.85, 0.3, 0.25, 1]
 
@@ -63,67 +61,17 @@ AGENT_RECORD = 3
 AGENT_RECORD_TAG = "Mydata"
 
 
-# --- building blocks (the same shapes as make_spine_scenes.py writes) --------------------
-def _path(*names):
-    return "/".join(names)
-
-
-def _rect(pos=(0, 0), size=(100, 100)):
-    return {"type": "RectTransform", "fields": {
-        "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
-        "anchoredPosition": list(pos), "sizeDelta": list(size)}}
-
-
-def _stretch():
-    return {"type": "RectTransform", "fields": {
-        "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
-
-
-def _obj(name, components=(), children=(), active=True, tag=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if not active:
-        o["active"] = False
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def _label(content, font, align="MiddleCenter", color=WHITE):
-    return {"type": "Text", "fields": {"text": content, "fontSize": font, "alignment": align,
-                                       "color": color, "raycastTarget": False}}
-
-
-def _text(name, content, pos=(0, 0), size=(800, 80), font=40, align="MiddleCenter",
-          color=WHITE, active=True):
-    return _obj(name, [_rect(pos, size), _label(content, font, align, color)], active=active)
+# --- building blocks (scene_parts/ui_objects.py; the HUD's buttons are smaller) ----------
+_path, _rect, _stretch, _obj = ui.path, ui.rect, ui.stretch, obj
+_label, _text, _gui, _panel = ui.label, ui.text, ui.gui, ui.panel
 
 
 def _call(target, action, *args, component):
-    binding = {"target": target, "component": component, "action": action}
-    if args:
-        binding["args"] = list(args)
-    return binding
+    return ui.call(target, action, *args, component=component)
 
 
-def _gui(action, *args):
-    return _call(CANVAS, action, *args, component="Guimanager")
-
-
-def _button(name, label, pos, on_click, size=(300, 90), color=BUTTON, font=34, active=True,
-            extra=(), children=()):
-    label_obj = _obj("Label", [_stretch(), _label(label, font)])
-    return _obj(name, [_rect(pos, size), {"type": "Image", "fields": {"color": color}},
-                       {"type": "Button", "fields": {"onClick": list(on_click)}}] + list(extra),
-                [label_obj] + list(children), active=active)
-
-
-def _panel(name, children, active=False, color=PANEL_BG, extra=()):
-    return _obj(name, [_stretch(), {"type": "Image", "fields": {"color": color}}] + list(extra),
-                children, active=active)
+def _button(name, label, pos, on_click, size=(300, 90), font=34, **rest):
+    return ui.button(name, label, pos, on_click, size=size, font=font, **rest)
 
 
 def _clip_player(clips, default=None):
@@ -149,8 +97,10 @@ def _hud_panel(tutorial):
                                                         "type": "Filled",
                                                         "fillMethod": "Horizontal",
                                                         "raycastTarget": False}}]),
-        _text("HintText", "", (0, 350), (760, 70), font=30),
-        _text("LocationArea", "", (0, 290), (700, 50), font=26, color=[0.8, 0.8, 0.6, 1]),
+        # The mission line has a row of its own under the health bar and the clock, which
+        # leave it too little room between them on a 4:3 screen.
+        _text("HintText", "", (0, 262), (760, 70), font=30),
+        _text("LocationArea", "", (0, 200), (700, 50), font=26, color=[0.8, 0.8, 0.6, 1]),
         _text("LevelTime", "0:00", (560, 350), (200, 70), font=40),
         # The coin counter pops when coins are spent; the hints button when they fall short.
         _button("CoinsButton", "Coins", (850, 350), [_gui("setuipanel", 15)], size=(180, 90),
@@ -173,7 +123,8 @@ def _hud_panel(tutorial):
         _button("NeckBreakButton", "Break neck", (780, -190), [_gui("BreakTheNeck")],
                 size=(220, 100), color=BUTTON_STOP, active=False),
         _obj("NeckBreakInvector", [_rect((780, -310), (220, 100))], active=False),
-        _button("CustomActionButton", "Use", (540, -190), [_gui("CustomeButtonAction")],
+        _button("CustomActionButton", "Use", (540, -190),
+                [_call("Player", "CustomAction", component="PlayerInput")],
                 size=(220, 100), active=False, extra=[_clip_player([PULSE_CLIP], PULSE_CLIP)]),
         _button("HandsButton", "Pick up", (540, -310), [], size=(220, 100), active=False),
         _button("CrouchButton", "Crouch", (540, -430), [], size=(220, 90)),
@@ -360,13 +311,14 @@ def _prisoner_data_panel():
 
 
 def _password_panel():
+    # Opened by the password terminal's lock once it is solved: the terminal logs in, and
+    # that completes the password mission (so it has no button to leave it early by).
     name = "PrisonerDataPasswordPanel"
     return _panel(name, [
         _text("Title", "Control room terminal", (0, 300), (1200, 90), font=56),
-        _text("Line", "Password required. The guards keep it written down somewhere near.",
+        _text("Line", "Password accepted. Logging in to the prisoner data...",
               (0, 120), (1300, 120), font=36),
-        _button("CloseButton", "Close", (0, -240), [_closes_itself(_path(CANVAS, name))]),
-    ], extra=[{"type": "UiActiveCheck"}])
+    ], extra=[{"type": "levelcompletewithdelay"}])
 
 
 def _fade_screen():

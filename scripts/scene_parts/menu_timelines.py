@@ -5,12 +5,11 @@ every later visit; and the first-level skip on the level-select screen.
 `install(scene)` puts them into the menu scene that make_spine_scenes.py builds.
 """
 
+from scene_parts import ui_objects as ui
+from scene_parts.objects import obj
 from scene_parts.registry import registered
 
 ROOT = "MenuTimelines"
-CANVAS = "Canvas"
-WHITE = [1, 1, 1, 1]
-BUTTON = [0.22, 0.24, 0.28, 1]
 
 OPENING = "MenuIntroOpening"
 OPENING_LENGTH = 10
@@ -20,50 +19,15 @@ MENU_SCENE = "MenuScene"
 MENU_LENGTH = 20
 
 
-def _path(*names):
-    return "/".join(names)
-
-
-def _obj(name, components=(), children=(), active=True, position=None, euler=None,
-         scale=None):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    transform = {}
-    if position is not None:
-        transform["position"] = list(position)
-    if euler is not None:
-        transform["eulerAngles"] = list(euler)
-    if scale is not None:
-        transform["scale"] = list(scale)
-    if transform:
-        o["transform"] = transform
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def _rect(pos, size):
-    return {"type": "RectTransform", "fields": {
-        "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
-        "anchoredPosition": list(pos), "sizeDelta": list(size)}}
+_path, _rect, _obj = ui.path, ui.rect, obj
 
 
 def _text(name, content, pos, size, font=40, active=True):
-    return _obj(name, [_rect(pos, size), {"type": "Text", "fields": {
-        "text": content, "fontSize": font, "alignment": "MiddleCenter", "color": WHITE,
-        "raycastTarget": False}}], active=active)
+    return ui.text(name, content, pos, size, font, active=active)
 
 
 def _button(name, label, pos, on_click, size=(420, 90)):
-    label_obj = _obj("Label", [{"type": "RectTransform", "fields": {
-        "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
-        {"type": "Text", "fields": {"text": label, "fontSize": 32, "alignment": "MiddleCenter",
-                                    "raycastTarget": False}}])
-    return _obj(name, [_rect(pos, size), {"type": "Image", "fields": {"color": BUTTON}},
-                       {"type": "Button", "fields": {"onClick": list(on_click)}}], [label_obj])
+    return ui.button(name, label, pos, on_click, size=size, font=32)
 
 
 def _canvas(name, children, active=True):

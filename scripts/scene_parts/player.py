@@ -1,14 +1,13 @@
 """The player's rig in the level scenes ("GamePlay1", "Tutorial"): the agent (capsule
-mover, controller, input, lock-on, health, a figure of primitives with its Animator), the
+mover, controller, input, lock-on, health, the world's agent figure with its Animator), the
 third-person camera on "Main Camera" with the occluder fade, and the touch controls of the
 HUD (the joystick on the left, the look pad over the right half, the action buttons).
 
 `install(scene, tutorial)` rewrites the scene's "Player" and "Main Camera" objects and wires
-the HUD that hud.py built; `assets()` gives the player's clips and its animator controller.
+the HUD that hud.py built.
 
-The figure keeps the joint names of the world's articulated figures (Hips, Hips/Spine,
-.../ShoulderL/ElbowL, Hips/ThighL/KneeL, ...) so that one of them can take its place under
-"Player/Figure"; the controller's state names are what the code plays.
+The body under "Player/Figure" is the world's FigureAgent (world/figures.py), with the
+"Player" controller written there: its state names are what the code plays.
 """
 
 CANVAS = "Canvas"
@@ -37,171 +36,20 @@ def _call(target, component, action, *args):
 
 
 # --- the figure --------------------------------------------------------------------------
-def _part(name, mesh, position, scale, material):
-    return {"name": name, "transform": {"position": list(position), "scale": list(scale)},
-            "components": [{"type": "MeshRenderer", "fields": {"mesh": mesh,
-                                                               "sharedMaterial": material}}]}
-
-
-def _joint(name, position, children):
-    return {"name": name, "transform": {"position": list(position)}, "children": children}
-
-
-def _arm(side):
-    x = -0.27 if side == "L" else 0.27
-    return _joint(f"Shoulder{side}", (x, 0.46, 0), [
-        _part("UpperArm", "Box", (0, -0.16, 0), (0.12, 0.34, 0.12), "PlayerSuit"),
-        _joint(f"Elbow{side}", (0, -0.32, 0), [
-            _part("Forearm", "Box", (0, -0.15, 0), (0.1, 0.3, 0.1), "PlayerSuit"),
-            _part("Hand", "Sphere", (0, -0.33, 0), (0.11, 0.11, 0.11), "PlayerSkin")])])
-
-
-def _leg(side):
-    x = -0.11 if side == "L" else 0.11
-    return _joint(f"Thigh{side}", (x, -0.05, 0), [
-        _part("Thigh", "Box", (0, -0.21, 0), (0.16, 0.44, 0.16), "PlayerSuit"),
-        _joint(f"Knee{side}", (0, -0.42, 0), [
-            _part("Shin", "Box", (0, -0.2, 0), (0.13, 0.4, 0.13), "PlayerSuit"),
-            _part("Foot", "Box", (0, -0.39, 0.05), (0.13, 0.08, 0.27), "PlayerBoots")])])
+FIGURE = "FigureAgent"  # the world's articulated agent (world/figures.py)
 
 
 def figure():
-    """The agent, 1.78 m, feet at its origin, facing +Z; the Animator is on its root."""
-    spine = _joint("Spine", (0, 0.08, 0), [
-        _part("Torso", "Box", (0, 0.27, 0), (0.42, 0.5, 0.24), "PlayerSuit"),
-        _joint("Neck", (0, 0.52, 0), [
-            _part("Head", "Sphere", (0, 0.16, 0), (0.22, 0.27, 0.25), "PlayerSkin"),
-            _part("Hair", "Sphere", (0, 0.22, -0.015), (0.235, 0.17, 0.26), "PlayerBoots")]),
-        _arm("L"), _arm("R")])
-    hips = _joint("Hips", (0, 0.9, 0), [
-        _part("Pelvis", "Box", (0, -0.02, 0), (0.36, 0.18, 0.22), "PlayerSuit"),
-        spine, _leg("L"), _leg("R")])
-    return {"name": "Figure",
-            "components": [{"type": "Animator", "fields": {"controller": "Player"}}],
-            "children": [hips]}
-
-
-# --- clips and the controller ----------------------------------------------------------
-JOINTS = {"hips": "Hips", "spine": "Hips/Spine", "neck": "Hips/Spine/Neck",
-          "armL": "Hips/Spine/ShoulderL", "elbowL": "Hips/Spine/ShoulderL/ElbowL",
-          "armR": "Hips/Spine/ShoulderR", "elbowR": "Hips/Spine/ShoulderR/ElbowR",
-          "legL": "Hips/ThighL", "kneeL": "Hips/ThighL/KneeL",
-          "legR": "Hips/ThighR", "kneeR": "Hips/ThighR/KneeR"}
-REST = {"armL": (0, 0, -6), "armR": (0, 0, 6), "elbowL": (-8, 0, 0), "elbowR": (-8, 0, 0)}
-
-
-def _clip(length, wrap, poses, hips=None):
-    """`poses`: [(time, {joint: euler})]; joints a pose leaves out rest. `hips`: [(time,
-    height)] of the hips joint (crouching)."""
-    curves = []
-    for short, joint in JOINTS.items():
-        rest = REST.get(short, (0, 0, 0))
-        keys = [[t, list(pose.get(short, rest))] for t, pose in poses]
-        curves.append({"path": joint, "field": "localEulerAngles",
-                       "keys": keys})
-    heights = hips or [(0, 0.9)]
-    curves.append({"path": "Hips", "field": "localPosition",
-                   "keys": [[t, [0, h, 0]] for t, h in heights]})
-    return {"length": length, "wrapMode": wrap, "curves": curves}
-
-
-def _stride(swing, knee, arm, lean=0, crouch=0):
-    return lambda s: {"legL": (swing * s - crouch, 0, 0), "legR": (-swing * s - crouch, 0, 0),
-                      "kneeL": (knee * max(0, -s) + crouch * 2, 0, 0),
-                      "kneeR": (knee * max(0, s) + crouch * 2, 0, 0),
-                      "armL": (-arm * s, 0, -6), "armR": (arm * s, 0, 6),
-                      "spine": (lean, 0, 0)}
-
-
-def _cycle(length, pose, hips):
-    return _clip(length, "Loop", [(0, pose(1)), (length / 4, pose(0)), (length / 2, pose(-1)),
-                                  (3 * length / 4, pose(0)), (length, pose(1))],
-                 [(0, hips), (length, hips)])
-
-
-def clips():
-    crouched = {"legL": (-70, 0, 0), "legR": (-70, 0, 0), "kneeL": (120, 0, 0),
-                "kneeR": (120, 0, 0), "spine": (25, 0, 0)}
-    strike = {"armR": (-95, 0, 6), "elbowR": (-5, 0, 0), "spine": (8, -15, 0)}
-    stab = {"armR": (-70, 0, 20), "elbowR": (-60, 0, 0), "armL": (-60, 0, -20),
-            "elbowL": (-50, 0, 0), "spine": (15, 0, 0)}
-    twist = {"armR": (-80, 0, 35), "armL": (-80, 0, -35), "elbowR": (-70, 0, 0),
-             "elbowL": (-70, 0, 0), "spine": (10, 20, 0)}
-    reach = {"armR": (-45, 0, 6), "elbowR": (-10, 0, 0), "spine": (40, 0, 0),
-             "legL": (-40, 0, 0), "legR": (-40, 0, 0), "kneeL": (70, 0, 0), "kneeR": (70, 0, 0)}
-    work = {"armR": (-60, 0, 10), "armL": (-60, 0, -10), "elbowR": (-40, 0, 0),
-            "elbowL": (-40, 0, 0), "spine": (20, 0, 0)}
-    return {
-        "player_idle": _clip(2.0, "Loop", [(0, {}), (1.0, {"spine": (2, 0, 0)}), (2.0, {})]),
-        "player_walk": _cycle(1.0, _stride(28, 40, 22), 0.9),
-        "player_run": _cycle(0.6, _stride(45, 70, 40, lean=10), 0.88),
-        "player_crouch_idle": _clip(1.0, "Loop", [(0, crouched), (1.0, crouched)],
-                                    [(0, 0.55), (1.0, 0.55)]),
-        "player_crouch_walk": _cycle(1.2, _stride(20, 25, 10, lean=25, crouch=60), 0.55),
-        "player_strike": _clip(0.5, "Once", [(0, {}), (0.15, strike), (0.5, {})]),
-        "player_knife": _clip(1.2, "Once", [(0, {}), (0.4, stab), (0.8, stab), (1.2, {})]),
-        "player_neck_break": _clip(1.4, "Once", [(0, {}), (0.5, twist), (0.9, twist),
-                                                 (1.4, {})]),
-        "player_pick_up": _clip(0.8, "Once", [(0, {}), (0.4, reach), (0.8, {})],
-                                [(0, 0.9), (0.4, 0.7), (0.8, 0.9)]),
-        "player_action": _clip(1.5, "Once", [(0, work), (0.75, {"spine": (10, 0, 0)}),
-                                             (1.5, work)]),
-    }
-
-
-# Locomotion states by the "Speed" (m/s) and "Crouch" parameters the controller sets.
-WALK_FROM = 0.1
-RUN_FROM = 3.5
-LOCOMOTION = {
-    "Idle": [("Crouch", "IfNot", 0), ("Speed", "Less", WALK_FROM)],
-    "Walk": [("Crouch", "IfNot", 0), ("Speed", "Greater", WALK_FROM), ("Speed", "Less", RUN_FROM)],
-    "Run": [("Crouch", "IfNot", 0), ("Speed", "Greater", RUN_FROM)],
-    "CrouchIdle": [("Crouch", "If", 0), ("Speed", "Less", WALK_FROM)],
-    "CrouchWalk": [("Crouch", "If", 0), ("Speed", "Greater", WALK_FROM)],
-}
-STATES = [  # name, clip, loop
-    ("Idle", "player_idle", True), ("Walk", "player_walk", True), ("Run", "player_run", True),
-    ("CrouchIdle", "player_crouch_idle", True), ("CrouchWalk", "player_crouch_walk", True),
-    ("Attack", "player_strike", False), ("PickUp", "player_pick_up", False),
-    ("Action", "player_action", False),
-    ("Ex_P_B_1", "player_knife", False), ("Back_stab_neck_01", "player_knife", False),
-    ("Back_neck_Break_01_001", "player_neck_break", False), ("Opening", "player_idle", False),
-]
-ONE_SHOTS = ["Attack", "PickUp", "Action", "Ex_P_B_1", "Back_stab_neck_01", "Back_neck_Break_01_001",
-             "Opening"]
-
-
-def controller():
-    transitions = []
-    for source in LOCOMOTION:
-        for goal, conditions in LOCOMOTION.items():
-            if goal == source:
-                continue
-            transitions.append({"from": source, "to": goal, "duration": 0.2, "conditions": [
-                {"parameter": p, "mode": m, "threshold": t} for p, m, t in conditions]})
-    for shot in ONE_SHOTS:
-        transitions.append({"from": shot, "to": "Idle", "exitTime": 1.0, "duration": 0.15})
-    return {"defaultState": "Idle",
-            "parameters": {"Speed": "Float", "Crouch": "Bool"},
-            "states": [{"name": n, "clip": c, "loop": loop} for n, c, loop in STATES],
-            "transitions": transitions}
-
-
-MATERIALS = {
-    "PlayerSuit": [0.16, 0.18, 0.22, 1],
-    "PlayerSkin": [0.86, 0.68, 0.55, 1],
-    "PlayerBoots": [0.08, 0.07, 0.07, 1],
-}
+    """The agent's figure under the capsule, feet at its origin, facing +Z. Its Animator
+    runs the "Player" controller, whose states are the ones the player's code plays
+    (locomotion by "Speed" and "Crouch", the strike, the take-downs)."""
+    return {"prefab": FIGURE, "name": "Figure"}
 
 
 def assets():
-    """(folder, name, content) of everything this module writes under assets/."""
-    out = [("clips", name, clip) for name, clip in clips().items()]
-    out.append(("controllers", "Player", controller()))
-    for name, color in MATERIALS.items():
-        out.append(("materials", name, {"shader": "Standard", "colors": {"_Color": color},
-                                        "floats": {"_Mode": 0, "_Glossiness": 0.2}}))
-    return out
+    """(folder, name, content) of what this module writes under assets/: nothing of its
+    own now, as the figure, its clips and its controller are the world's."""
+    return []
 
 
 # --- the scene objects -------------------------------------------------------------------

@@ -1,10 +1,11 @@
 """The guards and the security cameras of "GamePlay1": the prefabs `Guard`,
 `SecurityCamera` and `CameraSwitch`, the stealth-kill cutscenes' timelines and shots, and
-day 2's first two missions (4: take the gate guard down from behind; 5: switch the yard
-camera off from its light tower).
+day 2's missions (4: take the gate guard down from behind; 5: switch the yard camera off
+from its light tower; 6: open the main entrance through its sketch-it lock).
 
 Hooks: `prefabs()` and `timelines()` give the files; `day2(base)` fills the day object that
-days.py makes; `install(scene)` gives the level's timeline manager its two cutscenes.
+days.py makes and `after_world(level)` fits its door's lock once the world is furnished;
+`install(scene)` gives the level's timeline manager its two cutscenes.
 
 Day 2 lies where the world's layout for day 2 puts it: the gate yard along +Z at x = 0
 (the gate at z = 44), the camera yard at x = 22..40 with the light tower at (36, 28),
@@ -242,15 +243,50 @@ def mission5(here):
     ])
 
 
-def mission6():
-    """The main entrance's door (door 2) is the door mission's; its slot waits for it."""
-    return _obj("Mission6", children=[_spot("Spawn", (60, 0, 0))])
+# The main entrance's door (door 2, its own sketch-it lock) is the world's door at the end
+# of the entrance court; `after_world` gives its hinge the clip and the unlock.
+DOOR2_NUMBER = 2
+DAY2_DOORS = {"MainEntrance": ((60, 32), "maindoorOpen", "Mission6")}
+
+
+def after_world(level):
+    from scene_parts import day_kit  # the kit builds on the days, which build on this file
+
+    day_kit.fit_world_doors(level, "Day2", DAY2_DOORS)
+
+
+def mission6(here):
+    """Up the entrance court past the prison bus to the main entrance. A guard walks up to
+    the door and looks at it for a while before walking back down the court: behind him,
+    crouched, the player takes him down (or waits for him to pass). The door's lock is the
+    sketch-it puzzle; once it opens, the hall behind it is the finish."""
+    from scene_parts import day_kit
+    from scene_parts import days as d
+
+    patrol = f"{here}/DoorPatrol"
+    guard = {"prefab": "Guard", "name": "DoorGuard",
+             "transform": {"position": [60, 0, 17]},
+             "overrides": [{"target": "LiveGuard:GuardAI", "fields": {
+                 "waypoints": [f"{patrol}/Door", f"{patrol}/Court"], "waypointPause": 14}}]}
+    return _obj("Mission6", children=[
+        _spot("Spawn", (60, 0, 0)),
+        _obj("DoorPatrol", children=[_spot("Door", (60, 0, 28)), _spot("Court", (60, 0, 16))]),
+        guard,
+        d.volume("LocationName", "Main entrance", (60, 1.25, 3), (14, 2.5, 4)),
+        d.volume("Checkpoint", "CourtCheckpoint", (60, 1.25, 14), (14, 2.5, 2)),
+        d.volume("MajorHint", "Stop each moving trigger at its mark", (60, 1.25, 24),
+                 (14, 2.5, 2)),
+    ] + day_kit.locked_door(here, DOOR2_NUMBER, "fencedoor2", (60, 0, 32), 2.2,
+                            "MainEntrance") + [
+        _finish("EntranceHall", (60, 1.25, 37), (8, 2.5, 2)),
+    ])
 
 
 def day2(base):
     """Day 2, the main entrance: fills the day object `base` from days.py."""
     here = f"{LEVEL}/Day2"
-    missions = [mission4(f"{here}/Mission4"), mission5(f"{here}/Mission5"), mission6()]
+    missions = [mission4(f"{here}/Mission4"), mission5(f"{here}/Mission5"),
+                mission6(f"{here}/Mission6")]
     base["components"] = [{"type": "SubLevelMissionManager", "fields": {
         "Sublevels": [f"{here}/{m['name']}" for m in missions],
         "PlayerSpawnPoint": [f"{here}/{m['name']}/Spawn" for m in missions],

@@ -147,6 +147,12 @@ bool covers(const GameObject& object, Vec2 screen) {
 
 // What the screen shows now: the visible controls and texts in draw order, less what a
 // full-screen panel drawn later covers.
+// A filled image is a gauge the player reads (health, a door's progress): a text over it
+// is as unreadable as one over a button.
+bool is_gauge(const Image* image) {
+  return image && image->enabled() && image->type == ImageType::kFilled && image->color.a > 0;
+}
+
 std::vector<Element> visible_elements(Engine& engine, Vec2 screen, FileMetrics& metrics) {
   std::vector<Element> shown;
   for (Canvas* canvas : root_canvases_in_draw_order(engine)) {
@@ -162,6 +168,8 @@ std::vector<Element> visible_elements(Engine& engine, Vec2 screen, FileMetrics& 
         shown.clear();  // a screen-filling panel hides what was drawn before it
       if (is_control(object)) {
         shown.push_back({&object, rect, true, path_of(object)});
+      } else if (is_gauge(image)) {
+        shown.push_back({&object, rect, false, path_of(object)});
       } else if (const Text* text = object.get_component<Text>(); text && text->enabled()) {
         if (auto ink = ink_of(*text, rect, metrics))
           shown.push_back({&object, *ink, false, path_of(object)});

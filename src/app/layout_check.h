@@ -3,7 +3,8 @@
 // The screen-layout check: every scene of the build list is laid out at the phone shapes
 // the game ships for (16:9, 19.5:9 and 4:3, landscape), in the state it opens in and with
 // each of its panels shown in turn; in each, every visible control (button, slider,
-// joystick, on-screen button) and text (its ink, as the front end lays it out) gets its
+// joystick, on-screen button), gauge (a filled image) and text (its ink, as the front end
+// lays it out) gets its
 // screen rectangle, and the check reports two that overlap, one that leaves the screen,
 // and a control under the advert banner's strip (full width across the top, 60 dp tall).
 // What a full-screen panel covers is hidden and not checked against what lies over it.

@@ -115,19 +115,57 @@ std::vector<std::string> string_list(const Value* component, const char* field) 
   return out;
 }
 
+// An object that completes the level as it comes on.
+bool completes_on_coming_on(SceneReader& reader, const Value& o) {
+  for (const char* type : {"levelcomplete", "levelcompletewithdelay"})
+    if (reader.component(o, type)) return true;
+  return false;
+}
+
+// What the control room's terminals open: a lock tagged "controllpanel" opens the prisoner
+// records (where the agent's own record completes the mission), one tagged
+// "controllpanelPassword" the flow manager's password panel, which ends a mission only
+// when the panel completes the level as it comes on.
+struct Terminals {
+  bool password_panel_completes = false;
+};
+
 // The ways a mission ends: a finish point, a level-end checkpoint, an object that
 // completes the level when it comes on or counts the kills, or the prisoner records
-// (where the agent's own record completes it).
-bool finishes(SceneReader& reader, const Value& o) {
-  for (const char* type : {"FinishPoint", "levelcomplete", "levelcompletewithdelay",
-                           "levelcompletecheck", "LevelDone"})
+// (where the agent's own record completes it), opened by a volume or a terminal's lock.
+bool finishes(SceneReader& reader, const Terminals& terminals, const Value& o) {
+  for (const char* type : {"FinishPoint", "levelcompletecheck", "LevelDone"})
     if (reader.component(o, type)) return true;
+  if (completes_on_coming_on(reader, o)) return true;
   if (reader.component(o, "CHECKPOINT_CHECK") && reader.tag(o) == "LevelEnd") return true;
   if (const Value* panel = reader.component(o, "PlayerTrigerPanel")) {
     const Value fields = panel->value("fields", Value::object());
     if (fields.value("id", -1) == 2) return true;  // the records panel of the switcher
   }
+  if (reader.component(o, "Door_unlock_moniter")) {
+    const std::string kind = reader.tag(o);
+    if (kind == "controllpanel") return true;
+    if (kind == "controllpanelPassword" && terminals.password_panel_completes) return true;
+  }
   return false;
+}
+
+Terminals read_terminals(SceneReader& reader, const Value& scene) {
+  Terminals terminals;
+  for (const Value& root : roots_of(scene))
+    reader.each(root, [&](const Value& o) {
+      const Value* gui = reader.component(o, "Guimanager");
+      if (!gui || !gui->contains("fields")) return;
+      const Value& fields = (*gui)["fields"];
+      if (!fields.contains("PrisonerdatapanelPassword") ||
+          !fields["PrisonerdatapanelPassword"].is_string())
+        return;
+      const Value* panel =
+          reader.find(scene, fields["PrisonerdatapanelPassword"].get<std::string>());
+      if (panel && completes_on_coming_on(reader, *panel))
+        terminals.password_panel_completes = true;
+    });
+  return terminals;
 }
 
 bool is_number(const std::string& text) {
@@ -135,9 +173,9 @@ bool is_number(const std::string& text) {
          text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-void check_slot(SceneReader& reader, const Value& scene, const std::vector<std::string>& puzzles,
-                int mission, const std::string& slot, const std::string& spawn,
-                std::vector<MissionGap>& gaps) {
+void check_slot(SceneReader& reader, const Value& scene, const Terminals& terminals,
+                const std::vector<std::string>& puzzles, int mission, const std::string& slot,
+                const std::string& spawn, std::vector<MissionGap>& gaps) {
   const Value* root = slot.empty() ? nullptr : reader.find(scene, slot);
   if (!root) {
     gaps.push_back({mission, slot, "no mission object"});
@@ -148,7 +186,7 @@ void check_slot(SceneReader& reader, const Value& scene, const std::vector<std::
   bool finish = false;
   std::vector<std::string> doors;
   reader.each(*root, [&](const Value& o) {
-    finish = finish || finishes(reader, o);
+    finish = finish || finishes(reader, terminals, o);
     if (reader.component(o, "Door_unlock_moniter")) doors.push_back(name_of(o));
   });
   if (!finish)
@@ -178,6 +216,7 @@ std::vector<MissionGap> find_mission_gaps(const Value& scene,
   if (!manager) return {{0, "", "no level manager (Level_Manger)"}};
   const std::vector<std::string> days = string_list(manager, "DayToActive");
   const std::vector<std::string> puzzles = string_list(manager, "Puzzle");
+  const Terminals terminals = read_terminals(reader, scene);
   // Day 0 is the intro: it ends by itself.
   for (size_t day = 1; day < days.size(); ++day) {
     const int first = static_cast<int>(day - 1) * kMissionsPerDay + 1;
@@ -192,7 +231,7 @@ std::vector<MissionGap> find_mission_gaps(const Value& scene,
     const std::vector<std::string> spawns = string_list(missions, "PlayerSpawnPoint");
     for (int i = 0; i < kMissionsPerDay; ++i) {
       const auto at = static_cast<size_t>(i);
-      check_slot(reader, scene, puzzles, first + i, at < slots.size() ? slots[at] : "",
+      check_slot(reader, scene, terminals, puzzles, first + i, at < slots.size() ? slots[at] : "",
                  at < spawns.size() ? spawns[at] : "", gaps);
     }
   }

@@ -48,6 +48,14 @@ bool play_effect_once(SoundManager::SourceField source) {
   return manager && play_effect_of(*manager, source, true);
 }
 
+bool play_own_sound(const gallows::Component& on) {
+  if (!effects_on()) return false;
+  gallows::AudioSource* audio = on.game_object().get_component<gallows::AudioSource>();
+  if (!audio || !audio->is_active_and_enabled()) return false;
+  audio->Play();
+  return true;
+}
+
 bool stop_if_playing(SoundManager::SourceField source) {
   SoundManager* manager = current_manager(source);
   if (!manager) return false;

@@ -25,4 +25,8 @@ bool stop_if_playing(SoundManager::SourceField source);
 // play_effect on a given manager rather than the scene's current one.
 bool play_effect_of(SoundManager& manager, SoundManager::SourceField source, bool once = false);
 
+// Plays the sound an object carries itself (its AudioSource: a door's, a guard's), unless
+// effects are muted. An object without one is simply silent. Returns whether it played.
+bool play_own_sound(const gallows::Component& on);
+
 }  // namespace game

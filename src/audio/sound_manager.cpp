@@ -1,8 +1,10 @@
 #include "audio/sound_manager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "audio/effect_sounds.h"
+#include "audio/tension.h"
 #include "platform/core/engine.h"
 #include "platform/data/type_builder.h"
 
@@ -49,6 +51,9 @@ GALLOWS_REGISTER(SoundManager) {
       .field("MusicONbtn", &SoundManager::MusicONbtn)
       .field("soundOnbtn", &SoundManager::soundOnbtn);
   for (const auto& source : kSources) type.field(source.name, source.field);
+  type.field("TenseMusic", &SoundManager::TenseMusic)
+      .field("musicCrossfade", &SoundManager::musicCrossfade)
+      .read_only("tenseMix", &SoundManager::tense_mix);
   type.action("BSound", &SoundManager::BSound)
       .action("ButtonClickSound", &SoundManager::ButtonClickSound)
       .action("PickUpSoundPlay", &SoundManager::PickUpSoundPlay)
@@ -76,6 +81,9 @@ void SoundManager::awake() {
 }
 
 void SoundManager::start() {
+  if (const gallows::AudioSource* music = General_GamePlaySound.get())
+    music_volume_ = music->volume();
+  if (const gallows::AudioSource* tense = TenseMusic.get()) tense_volume_ = tense->volume();
   CheckSoundONOFF();
   CheckMusicONOFF();
   if (gallows::prefs().get_int("musicON") == 0) {
@@ -101,8 +109,12 @@ void SoundManager::CheckMusicONOFF() {
   if (!music)
     gallows::log::warn("SoundManager on '{}': General_GamePlaySound is not set",
                        game_object().path());
-  if (gallows::prefs().get_int("music") != 0) {
+  music_on_ = gallows::prefs().get_int("music") == 0;
+  if (!music_on_) {
     if (music) music->Stop();
+    if (gallows::AudioSource* tense = TenseMusic.get()) tense->Stop();
+    tense_mix_ = 0;
+    apply_tense_mix();
     show(MusicOff, "MusicOff", true);
     show(MusicONbtn, "MusicONbtn", false);
     gallows::prefs().set_int("musicON", 1);
@@ -112,6 +124,34 @@ void SoundManager::CheckMusicONOFF() {
     show(MusicONbtn, "MusicONbtn", true);
     gallows::prefs().set_int("musicOff", 0);
   }
+}
+
+bool SoundManager::tense_wanted() const {
+  if (!music_on_) return false;
+  const gallows::AudioSource* alarm = AlaramSound.get();
+  return (alarm && alarm->is_playing()) || game::tension::guards_chasing();
+}
+
+void SoundManager::update() {
+  gallows::AudioSource* tense = TenseMusic.get();
+  if (!tense) return;
+  const float target = tense_wanted() ? 1.0f : 0.0f;
+  if (tense_mix_ == target) return;
+  // Real time: a paused level (time scale 0.01) or a finished one (0) still fades.
+  const float step = musicCrossfade > 0
+                         ? game_object().engine().time().unscaled_delta_time / musicCrossfade
+                         : 1.0f;
+  tense_mix_ = target > tense_mix_ ? std::min(target, tense_mix_ + step)
+                                   : std::max(target, tense_mix_ - step);
+  apply_tense_mix();  // before the tense piece starts, so it starts quiet
+  if (tense_mix_ > 0 && !tense->is_playing()) tense->Play();
+  if (tense_mix_ <= 0) tense->Stop();
+}
+
+void SoundManager::apply_tense_mix() {
+  if (gallows::AudioSource* music = General_GamePlaySound.get())
+    music->set_volume(music_volume_ * (1 - tense_mix_));
+  if (gallows::AudioSource* tense = TenseMusic.get()) tense->set_volume(tense_volume_ * tense_mix_);
 }
 
 void SoundManager::SoundON() {

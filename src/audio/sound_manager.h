@@ -16,6 +16,10 @@
 // with the settings-screen toggles that show them. Effects are played by whoever needs
 // them through `instance`, and only while "SoundOff", the copy of "Sound" this manager
 // keeps, is 0 (see effect_sounds.h).
+//
+// Levels may also give it a tense piece (`TenseMusic`): while a guard chases the player
+// or the alarm runs, the music crossfades to it over `musicCrossfade` seconds of real
+// time, and back once that is over. Muting the music silences both at once.
 class SoundManager : public gallows::Component {
  public:
   static inline gallows::Ref<SoundManager> instance;
@@ -45,9 +49,15 @@ class SoundManager : public gallows::Component {
   gallows::Ref<gallows::AudioSource> PickUpsound;
   gallows::Ref<gallows::AudioSource> CameraSound;
   gallows::Ref<gallows::AudioSource> Clicksound;
+  gallows::Ref<gallows::AudioSource> TenseMusic;
+  float musicCrossfade = 1.5f;
 
   void awake() override;
   void start() override;
+  void update() override;
+
+  // How far the music has gone over to the tense piece: 0 the plain music, 1 the tense.
+  float tense_mix() const { return tense_mix_; }
 
   // Effects for UI buttons and animation events; each is silent while effects are muted.
   void BSound();
@@ -72,4 +82,13 @@ class SoundManager : public gallows::Component {
   };
   static std::span<const NamedSource> sources();
   static std::string_view name_of(SourceField field);
+
+ private:
+  bool tense_wanted() const;
+  void apply_tense_mix();
+
+  bool music_on_ = false;
+  float tense_mix_ = 0;
+  float music_volume_ = 1;  // the volumes the scene gave the two pieces
+  float tense_volume_ = 1;
 };

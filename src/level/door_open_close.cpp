@@ -1,5 +1,6 @@
 #include "level/door_open_close.h"
 
+#include "audio/effect_sounds.h"
 #include "level/level_triggers.h"
 #include "platform/core/transform.h"
 #include "platform/data/type_builder.h"
@@ -13,9 +14,13 @@ void doorOpenclose::start() {
 }
 
 void doorOpenclose::on_trigger_enter(gallows::Collider& other) {
-  if (game::level::is_player(other)) SteelDoorAnim->CrossFade("DoorOpen");
+  if (!game::level::is_player(other)) return;
+  SteelDoorAnim->CrossFade("DoorOpen");
+  game::play_own_sound(*this);
 }
 
 void doorOpenclose::on_trigger_exit(gallows::Collider& other) {
-  if (game::level::is_player(other)) SteelDoorAnim->CrossFade("DoorClose");
+  if (!game::level::is_player(other)) return;
+  SteelDoorAnim->CrossFade("DoorClose");
+  game::play_own_sound(*this);
 }

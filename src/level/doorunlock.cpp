@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "audio/effect_sounds.h"
 #include "flow/guimanager.h"
 #include "level/fan_rotate.h"
 #include "platform/core/log.h"
@@ -90,6 +91,7 @@ void Doorunlock::DoorunLock(std::string doorname) {
   for (const HandleClip& entry : kHandleClips) {
     if (doorname != entry.door) continue;
     DoorHandle->CrossFade(entry.clip);
+    game::play_own_sound(*this);
     hide_stand_point();
     return;
   }
@@ -97,6 +99,7 @@ void Doorunlock::DoorunLock(std::string doorname) {
     DoorCollider->set_enabled(true);
   } else if (doorname == "Fencedoor") {
     DoorHandle->CrossFade("vaultOpen");
+    game::play_own_sound(*this);
     hide_stand_point();
     ColiderShow->set_active(true);
     gallows::log::info("Feense door");
@@ -140,8 +143,10 @@ void Doorunlock::DoorDestinationCheck(std::string DoorTag) {
 
 void Doorunlock::DoorOpen() {
   Door->CrossFade("door_anim");
+  game::play_own_sound(*this);
 }
 
 void Doorunlock::BigDoorOpen() {
   Door->CrossFade("bigDoorOpenAnim");
+  game::play_own_sound(*this);
 }

@@ -43,6 +43,7 @@ void keypickup::start() {
 void keypickup::on_trigger_enter(gallows::Collider& other) {
   if (!game::level::is_player(other)) return;
   gallows::destroy(&game_object());
+  game::play_effect(&SoundManager::PickUpsound);
   Fence_door->set_active(true);
   Fence_HintBox->set_active(false);
 }

@@ -59,8 +59,26 @@ void NeckBreakManager::on_trigger_exit(gallows::Collider&) {
 
 // --- the cutscene-kill zone ------------------------------------------------------------------
 
+namespace {
+
+// The guard whose zone this is: the root two levels up.
+NewNeckBreakScript* guard_of(gallows::Transform& zone) {
+  gallows::Transform* holder = zone.parent();
+  gallows::Transform* root = holder ? holder->parent() : nullptr;
+  return root ? root->game_object().get_component<NewNeckBreakScript>() : nullptr;
+}
+
+// A dead guard's zone stays until his root is removed; it offers no second kill.
+bool guard_is_dead(gallows::Transform& zone) {
+  const NewNeckBreakScript* guard = guard_of(zone);
+  return guard && guard->Death;
+}
+
+}  // namespace
+
 void TriggerCheck::on_trigger_enter(gallows::Collider& other) {
-  if (game::is_player(other)) game::stealth_hud::show_cutscene_kill_button(true);
+  if (game::is_player(other) && !guard_is_dead(transform()))
+    game::stealth_hud::show_cutscene_kill_button(true);
 }
 
 void TriggerCheck::on_trigger_exit(gallows::Collider& other) {
@@ -69,19 +87,21 @@ void TriggerCheck::on_trigger_exit(gallows::Collider& other) {
 
 void TriggerCheck::on_trigger_stay(gallows::Collider& other) {
   if (!game::is_player(other)) return;
+  if (guard_is_dead(transform())) {
+    // Killed some other way while the player stood here: the offer goes with him.
+    game::stealth_hud::show_cutscene_kill_button(false);
+    return;
+  }
   const std::string& situation = game_object().tag();
   TimelineManager::instance->Situation = situation;
   Guimanager& gui = *Guimanager::instance;
   if (!gui._neckbreakTimelinestart) return;
-  gallows::Transform* holder = transform().parent();
-  gallows::Transform* root_transform = holder ? holder->parent() : nullptr;
-  auto* guard =
-      root_transform ? root_transform->game_object().get_component<NewNeckBreakScript>() : nullptr;
+  NewNeckBreakScript* guard = guard_of(transform());
   if (!guard) {
     gallows::log::error("TriggerCheck on '{}': no guard root two levels up", game_object().path());
     return;
   }
-  gallows::Transform& root = *root_transform;
+  gallows::Transform& root = guard->transform();
   NewNeckBreakScript& kill = *guard;
   kill._Randomkill = true;
   root.child(0).child(0).game_object().set_active(false);

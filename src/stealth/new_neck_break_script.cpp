@@ -2,6 +2,7 @@
 
 #include "flow/guimanager.h"
 #include "flow/outcome_triggers.h"
+#include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/data/type_builder.h"
@@ -36,6 +37,7 @@ constexpr int kKillCountingSubLevel = 18;
 constexpr const char* kEnemyTag = "Enemy";
 constexpr int kNeckBreakPanel = 17;
 constexpr int kHudPanel = 12;
+constexpr const char* kDeathState = "Death";  // the guard AI's state of a dead guard
 
 }  // namespace
 
@@ -69,7 +71,10 @@ void NewNeckBreakScript::NeckBreakTrigger() {
     gallows::destroy(&game_object(), kRemoveDeadAfter);
   } else {
     dist = glm::length(MainPlayer->transform().position() - transform().position());
-    if (dist <= static_cast<float>(LockOnMax) && !game::stealth_hud::lock_on_button_shown())
+    // A guard whose health has just run out is not offered for a lock-on while his death
+    // is being recorded: the button would stay up beside his body.
+    if (EnemyHealth > 0 && dist <= static_cast<float>(LockOnMax) &&
+        !game::stealth_hud::lock_on_button_shown())
       game::stealth_hud::show_lock_on_button(true);
     if (dist <= static_cast<float>(TriggerDistPoint) && !_ResetTarget) {
       const gallows::Transform* locked = game::lock_on::neck_break_target(MainCamera.get());
@@ -119,6 +124,9 @@ void NewNeckBreakScript::DeathByStealthKill() {
 void NewNeckBreakScript::record_death() {
   Death = true;
   game::lock_on::release(MainCamera.get());
+  // Nothing is left to lock on to here; a live guard in reach offers the button again on
+  // his next frame.
+  game::stealth_hud::show_lock_on_button(false);
   if (gallows::prefs().get_int(game::keys::kCurrentSubLevel) == kKillCountingSubLevel)
     LevelDone::instance->ChildCountcheck += 1;
 }
@@ -131,4 +139,8 @@ void NewNeckBreakScript::PlayerCrouchShift() {
 gallows::Sequence NewNeckBreakScript::ResetFirstState() {
   co_await gallows::seconds(deadbodyActiveTime);
   OrignalEnemy->transform().child(0).game_object().set_active(true);
+  // The guard fell while his body was away, and a body that comes back starts over in its
+  // animator's first state: he would stand there dead. He comes back lying as he fell.
+  if (gallows::Animator* body = EnemyController ? EnemyController->animator.get() : nullptr)
+    body->Play(kDeathState, 1.0f);
 }

@@ -73,9 +73,17 @@ void Cctv_camera_detection::on_trigger_enter(gallows::Collider& other) {
 
 void Cctv_camera_detection::on_trigger_exit(gallows::Collider&) {}
 
+void Cctv_camera_detection::on_disable() {
+  if (!busting_) return;
+  busting_ = false;
+  Pattren_match::B_Busted = false;
+}
+
 gallows::Sequence Cctv_camera_detection::PlayerDetected() {
   Pattren_match::B_Busted = true;
+  busting_ = true;
   co_await gallows::seconds(kBustDelay);
+  busting_ = false;
   Guimanager::instance->busted();
   Pattren_match::B_Busted = false;
 }

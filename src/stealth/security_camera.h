@@ -23,11 +23,15 @@ class Cctv_camera_detection : public gallows::Component {
   void update() override;
   void on_trigger_enter(gallows::Collider& other) override;
   void on_trigger_exit(gallows::Collider& other) override;
+  // A bust of this camera's cut short (the camera switched off, the scene unloaded) hands
+  // nothing over: the pending flag goes with it, so no camera stays blind afterwards.
+  void on_disable() override;
 
   gallows::Sequence PlayerDetected();
 
  private:
   bool closed_by_bust_ = false;
+  bool busting_ = false;  // this camera's own bust is the pending one
 };
 
 // The switch at a camera's light tower: standing in it takes over the view, counts

@@ -2,6 +2,7 @@
 // way to finish and a puzzle root for each of its doors; plain `validate` is unchanged.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,31 @@ TEST(MissionCheckTest, ReportsEachIncompleteMissionByNumber) {
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.out.find("nowhere.json: the scene cannot be read"), std::string::npos)
       << missing.out;
+}
+
+// The control room's terminals: the records terminal's lock opens the prisoner records,
+// which finish a mission; the password terminal's lock finishes one only where the flow
+// manager's password panel completes the level as it comes on. Each scene's missions 1, 2
+// and 3 end at the records terminal, the password terminal and a plain door.
+TEST(MissionCheckTest, TerminalsFinishWhereTheirPanelsComplete) {
+  TempDir dir;
+  const std::string folder = std::string(GALLOWS_TEST_FIXTURES) + "/missions/terminals/";
+  struct Case {
+    const char* scene;
+    std::vector<int> without_finish;
+  };
+  for (const Case& c :
+       {Case{"password_panel_completes.json", {3}}, Case{"password_panel_stays.json", {2, 3}}}) {
+    const Finished run = run_gallows({"validate", "--missions", folder + c.scene}, dir.path());
+    EXPECT_EQ(run.status, 1) << run.err;
+    std::vector<int> reported;
+    for (const std::string& line : lines_of(run.out))
+      for (int mission = 1; mission <= 3; ++mission)
+        if (line.find("mission " + std::to_string(mission) + " ") != std::string::npos &&
+            line.find("no finish") != std::string::npos)
+          reported.push_back(mission);
+    EXPECT_EQ(reported, c.without_finish) << c.scene << "\n" << run.out;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/runner_support.h"
 
@@ -16,9 +17,15 @@ struct Mission {
   const char* fixture;
   const char* label;
   int coins;  // the balance at the end, from none at the start
+  // What the end snapshot reads after the complete panel, in its order, where a mission
+  // promises more than the panel: mission 28, the way's guard never saw the player; the
+  // last one, the closing statement shown, Dario gone from his cell and Dario freed.
+  std::vector<bool> also = {};
 };
 
-void PrintTo(const Mission& m, std::ostream* os) { *os << m.fixture; }
+void PrintTo(const Mission& m, std::ostream* os) {
+  *os << m.fixture;
+}
 
 class MissionPlaythrough : public RunnerTest, public ::testing::WithParamInterface<Mission> {};
 
@@ -33,6 +40,8 @@ TEST_P(MissionPlaythrough, IsFinishedByPlayingIt) {
   ASSERT_NE(end, nullptr) << out.dump();
   EXPECT_EQ(end->at("values")[0], true) << "the complete panel is up";
   EXPECT_EQ(end->at("prefs").at("TotalCoin"), m.coins);
+  for (size_t i = 0; i < m.also.size(); ++i)
+    EXPECT_EQ(end->at("values")[i + 1], m.also[i]) << "value " << i + 1 << " of " << m.label;
 }
 
 std::string mission_name(const ::testing::TestParamInfo<Mission>& info) {
@@ -40,12 +49,49 @@ std::string mission_name(const ::testing::TestParamInfo<Mission>& info) {
   return name.substr(0, name.find('.'));
 }
 
-// A door's puzzle pays 100 when it is solved, finishing the mission 200.
-// One row per mission; keep them in mission order.
-INSTANTIATE_TEST_SUITE_P(Missions, MissionPlaythrough,
-                         ::testing::Values(Mission{"mission07.json", "mission 7", 300},
-                                           Mission{"mission08.json", "mission 8", 200},
-                                           Mission{"mission09.json", "mission 9", 300}),
+// A door's puzzle pays 100 when it is solved, a guard taken down 25, finishing the
+// mission 200.
+// One row per mission, in mission order.
+const Mission kMissions[] = {
+    {"mission01.json", "mission 1", 200},
+    // the three yard chests pay 50, 75 and 100
+    {"mission02.json", "mission 2", 425},
+    {"mission03.json", "mission 3", 300},
+    // the gate guard's neck-break pays 25
+    {"mission04.json", "mission 4", 225},
+    {"mission05.json", "mission 5", 200},
+    // the court guard's neck-break pays 25
+    {"mission06.json", "mission 6", 325},
+    {"mission07.json", "mission 7", 300},
+    {"mission08.json", "mission 8", 200},
+    {"mission09.json", "mission 9", 300},
+    {"mission10.json", "mission 10", 200},
+    {"mission11.json", "mission 11", 300},
+    {"mission12.json", "mission 12", 300},
+    {"mission13.json", "mission 13", 200},
+    {"mission14.json", "mission 14", 200},
+    {"mission15.json", "mission 15", 300},
+    {"mission16.json", "mission 16", 200},
+    {"mission17.json", "mission 17", 300},
+    // Five neck-breaks at 25 coins each; the kill cutscene that takes the sixth pays none.
+    {"mission18.json", "mission 18", 325},
+    {"mission19.json", "mission 19", 200},
+    {"mission20.json", "mission 20", 200},
+    {"mission21.json", "mission 21", 300},
+    {"mission22.json", "mission 22", 300},
+    {"mission23.json", "mission 23", 300},
+    {"mission24.json", "mission 24", 300},
+    // The diggers' chest (75) and a guard taken down.
+    {"mission25.json", "mission 25", 300},
+    {"mission26.json", "mission 26", 325},
+    // The vault's chest pays 150.
+    {"mission27.json", "mission 27", 450},
+    {"mission28.json", "mission 28", 200, {false}},
+    {"mission29.json", "mission 29", 250},
+    {"mission30.json", "mission 30", 325, {true, false, true}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Missions, MissionPlaythrough, ::testing::ValuesIn(kMissions),
                          mission_name);
 
 }  // namespace

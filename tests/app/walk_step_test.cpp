@@ -71,6 +71,28 @@ TEST_F(WalkStepTest, APlaceThatCannotBeReachedStopsTheRunAndSaysWhy) {
   }
 }
 
+// The wall runs from side to side of the yard with one door in it: shut when the scene
+// loads, opened by the time the walk starts.
+TEST_F(WalkStepTest, ADoorOpenedAfterTheSceneLoadedIsWalkedThrough) {
+  const Value open_door = {{"set", "Door"}, {"field", "active"}, {"value", false}};
+  const Value walk = {{"walk", "Beyond"}, {"within", 20}};
+  const Value start = Value::array({{{"open", player_fixture("door_yard.json")}}, {{"frames", 2}}});
+
+  Value shut = start;
+  shut.push_back(walk);
+  const std::string why = missed(shut);
+  EXPECT_NE(why.find("cannot be reached"), std::string::npos) << why;
+
+  Value opened = start;
+  opened.push_back(open_door);
+  opened.push_back(walk);
+  opened.push_back(
+      {{"snapshot", "through"}, {"get", {{{"of", "Player:Transform"}, {"field", "position"}}}}});
+  const Value out = run({{"steps", opened}});
+  const Value& at = out.at("snapshots").back().at("values")[0];
+  EXPECT_NEAR(at[2].get<double>(), 20, 0.5) << "through the door, not stopped at it";
+}
+
 TEST_F(WalkStepTest, BadArgumentsAreABadScenario) {
   const Value bad[] = {
       {{"walk", "Far"}, {"crouch", 1}},

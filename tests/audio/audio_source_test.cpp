@@ -114,5 +114,27 @@ TEST_F(AudioSourceTest, ANewMixerEndsTheVoicesOfTheOldOne) {
   EXPECT_EQ(static_cast<NullMixer&>(audio->mixer()).voice_count(), 0u) << "destroyed, silenced";
 }
 
+TEST(NullMixerVoices, StoppingOneVoiceLeavesTheOthersWhereTheyWere) {
+  auto clip = std::make_shared<SampleBuffer>();
+  clip->sample_rate = 100;
+  clip->samples.assign(100, 0);  // one second
+  NullMixer mixer;
+  const VoiceId a = mixer.play(clip, 0.1, {});
+  const VoiceId b = mixer.play(clip, 0.2, {});
+  const VoiceId c = mixer.play(clip, 0.3, {});
+  mixer.stop(a);
+  mixer.advance(0.5);
+  EXPECT_FALSE(mixer.is_active(a));
+  EXPECT_NEAR(mixer.position(b), 0.7, 1e-9);
+  EXPECT_NEAR(mixer.position(c), 0.8, 1e-9);
+  mixer.advance(0.25);  // c ends, b goes on
+  EXPECT_FALSE(mixer.is_active(c));
+  EXPECT_NEAR(mixer.position(b), 0.95, 1e-9);
+  const VoiceId d = mixer.play(clip, 0, {});
+  EXPECT_NE(d, a) << "a new voice never takes an old one's id";
+  EXPECT_NE(d, c);
+  EXPECT_EQ(mixer.voice_count(), 2u);
+}
+
 }  // namespace
 }  // namespace gallows::testing

@@ -23,7 +23,8 @@ const GameSound kGameSounds[] = {
     {"puzzle_failed", 0.1f}, {"enemy_die", 0.1f},      {"loading", 0.1f},
     {"neck_break", 0.1f},    {"level_complete", 0.1f}, {"level_failed", 0.1f},
     {"pick_up", 0.1f},       {"camera_beep", 0.1f},    {"click", 0.02f},
-    {"impact", 0.1f},
+    {"impact", 0.1f},        {"music_tense", 1},       {"footstep", 0.05f},
+    {"door_slide", 0.1f},
 };
 
 TEST(GameSounds, EverySoundOfTheScenesDecodes) {

@@ -10,6 +10,7 @@
 #include "app/automation/scenario_runner.h"
 #include "app/front/audio/mix_recording.h"
 #include "app/paths.h"
+#include "front/recording_support.h"
 #include "platform/audio/wav_reader.h"
 #include "platform/audio/wav_writer.h"
 #include "platform/core/log.h"
@@ -17,35 +18,19 @@
 namespace gallows::front {
 namespace {
 
-double rms(const SampleBuffer& wav) {
-  double sum = 0;
-  for (const int16_t s : wav.samples) sum += static_cast<double>(s) * s;
-  return wav.samples.empty() ? 0 : std::sqrt(sum / static_cast<double>(wav.samples.size()));
-}
-
-std::filesystem::path temp_wav(const std::string& name) {
-  return std::filesystem::path(::testing::TempDir()) / ("gallows_" + name + ".wav");
-}
+using recording::rms;
+using recording::rms_between;
+using recording::temp_wav;
 
 // The main menu, recorded while `steps` run, with the music choice given ("music" 1 mutes).
 SampleBuffer record_menu(int music_muted, const std::string& name,
                          const Value& steps = Value::array({{{"seconds", 2}}})) {
-  const std::filesystem::path file = temp_wav(name);
-  ScenarioOptions options;
-  options.assets_dir = default_assets_dir();
-  options.prepare = [&file](Engine& engine) { record_headless_audio(engine, file); };
   const Value scenario = {{"dt", 0.02},
                           {"prefs", {{"music", music_muted}, {"Sound", 0}}},
                           {"steps", Value::array({{{"open", "MainMenu"}}})}};
   Value all = scenario;
   for (const Value& step : steps) all["steps"].push_back(step);
-  log::set_console(false);
-  const Value out = run_scenario(all, options);
-  log::set_console(true);
-  EXPECT_EQ(out.at("result"), "ok");
-  SampleBuffer wav = read_wav_file(file.string());
-  std::filesystem::remove(file);
-  return wav;
+  return recording::record(all, name);
 }
 
 TEST(AudioOut, ARecordedMenuHasMusicAndIsSilentWithTheMusicMuted) {
@@ -59,18 +44,6 @@ TEST(AudioOut, ARecordedMenuHasMusicAndIsSilentWithTheMusicMuted) {
   const SampleBuffer muted = record_menu(1, "menu_muted");
   EXPECT_NEAR(static_cast<double>(muted.frames()), 2.0 * kMixRate, 2);
   EXPECT_LT(rms(muted), 1.0) << "\"music\" 1 mutes the menu";
-}
-
-// The RMS of `seconds` of the recording from `from`.
-double rms_between(const SampleBuffer& wav, double from, double seconds) {
-  SampleBuffer part;
-  part.sample_rate = wav.sample_rate;
-  part.channels = wav.channels;
-  const auto first = static_cast<size_t>(from * wav.sample_rate) * 2;
-  const auto count = static_cast<size_t>(seconds * wav.sample_rate) * 2;
-  part.samples.assign(wav.samples.begin() + static_cast<ptrdiff_t>(first),
-                      wav.samples.begin() + static_cast<ptrdiff_t>(first + count));
-  return rms(part);
 }
 
 TEST(AudioOut, TheMenuGoesQuietWhileThePlayerIsAwayAndPlaysOnWhenTheyReturn) {

@@ -51,6 +51,22 @@ class LayoutCheckFixture : public ::testing::Test {
            R"(]}}, {"type": "Image"}, {"type": "Button"}]})";
   }
 
+  // A health bar: a filled image, or a plain one (a backdrop) when `filled` is false.
+  static std::string gauge(const std::string& name, int x, int y, bool filled = true) {
+    return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform", "fields": {
+           "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": [)" +
+           std::to_string(x) + "," + std::to_string(y) + R"(], "sizeDelta": [460, 40]}},
+           {"type": "Image", "fields": {"type": ")" +
+           (filled ? "Filled" : "Simple") + R"("}}]})";
+  }
+  static std::string text(const std::string& name, int x, int y) {
+    return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform", "fields": {
+           "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": [)" +
+           std::to_string(x) + "," + std::to_string(y) + R"(], "sizeDelta": [760, 70]}},
+           {"type": "Text", "fields": {"text": "Find the key in the last cell", "fontSize": 30,
+           "alignment": "MiddleCenter"}}]})";
+  }
+
   std::filesystem::path dir_;
 };
 
@@ -64,6 +80,9 @@ TEST_F(LayoutCheckFixture, FindsOverlapsLeavingTheScreenAndTheBannerStrip) {
       {"overlapping", button("A", 0, 0) + "," + button("B", 100, 0), "overlaps"},
       {"off the right edge", button("A", 1000, 0), "leaves the screen"},
       {"under the banner", button("A", 0, 500), "under the advert banner"},
+      {"a text over a health bar", gauge("Bar", -150, 0) + "," + text("Hint", 0, 0), "overlaps"},
+      {"a text over a plain backdrop", gauge("Back", -150, 0, false) + "," + text("Hint", 0, 0),
+       nullptr},
   };
   for (const Case& c : cases) {
     const auto problems = check(c.children);

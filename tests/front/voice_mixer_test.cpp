@@ -101,5 +101,24 @@ TEST(VoiceMixer, ClipsTheSumInsteadOfWrappingRound) {
   EXPECT_FLOAT_EQ(render(mixer, 1)[0], 1.0f);
 }
 
+TEST(VoiceMixer, PanTurnsDownTheFarSideAndLeavesTheNearSideAtFull) {
+  struct Case {
+    float pan;
+    float left, right;
+  };
+  const Case cases[] = {{0, 0.5f, 0.5f},     {1, 0, 0.5f},           {-1, 0.5f, 0},
+                        {0.5f, 0.25f, 0.5f}, {-0.25f, 0.5f, 0.375f}, {7, 0, 0.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pan);
+    VoiceMixer mixer(kRate);
+    VoiceSettings settings;
+    settings.pan = c.pan;
+    mixer.play(flat_clip(10, 16384), 0, settings);
+    const std::vector<float> out = render(mixer, 1);
+    EXPECT_FLOAT_EQ(out[0], c.left);
+    EXPECT_FLOAT_EQ(out[1], c.right);
+  }
+}
+
 }  // namespace
 }  // namespace gallows::front

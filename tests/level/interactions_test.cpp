@@ -3,8 +3,8 @@
 #include <string>
 
 #include "effects/movers.h"
-#include "flow/hud_fixture.h"
 #include "flow/menu_panels.h"
+#include "flow/trigger_walk_fixture.h"
 #include "level/custom_action_triggers.h"
 #include "level/door_open_close.h"
 #include "level/door_unlock_moniter.h"
@@ -27,56 +27,21 @@
 namespace gallows::testing {
 namespace {
 
-const Vec3 kFarAway{500, 0, 500};
-
-// The level's HUD, a player who walks into and out of trigger volumes, and a guard who
-// does the same.
-class InteractionsTest : public HudTest {
+class InteractionsTest : public TriggerWalkTest {
  protected:
   void SetUp() override {
     AssetLibrary::instance().set_root(std::string(GALLOWS_SOURCE_DIR) + "/assets");
-    build_hud_level(1, 2);
-    make_walker(*player);
-    guard = engine.create_object("Guard");
-    guard->set_tag("Enemy");
-    make_walker(*guard);
-    frames(2);
-  }
-  void make_walker(GameObject& walker) {
-    walker.transform().set_position(kFarAway);
-    walker.add_component<BoxCollider>()->set_size({0.5f, 0.5f, 0.5f});
-    walker.add_component<Rigidbody>()->is_kinematic = true;
-  }
-  // A trigger volume of 2 units at `at` carrying the component under test.
-  template <class C>
-  C& trigger(const std::string& name, const Vec3& at, const std::string& tag = "Untagged") {
-    GameObject* o = engine.create_object(name);
-    o->set_tag(tag);
-    o->transform().set_position(at);
-    auto* box = o->add_component<BoxCollider>();
-    box->set_size({2, 2, 2});
-    box->set_trigger(true);
-    return *o->add_component<C>();
+    build_walk_level(false);
   }
   GameObject* thing(const std::string& name, bool active = true) {
     GameObject* o = engine.create_object(name);
     o->set_active(active);
     return o;
   }
-  void walk_in(GameObject& walker, const Vec3& at) {
-    walker.transform().set_position(at);
-    frames(3);
-  }
-  void walk_out(GameObject& walker) {
-    walker.transform().set_position(kFarAway);
-    frames(3);
-  }
   int coins() { return engine.prefs().get_int("TotalCoin"); }
   int loot() { return engine.prefs().get_int("LevelLoot"); }
 
   void TearDown() override { AssetLibrary::instance().set_root({}); }
-
-  GameObject* guard = nullptr;
 };
 
 TEST_F(InteractionsTest, AChestPaysItsCoinsOnceEvenWhenLootedAgain) {

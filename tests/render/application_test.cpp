@@ -79,5 +79,24 @@ TEST_F(ApplicationTest, DeviceRequestsAreRecorded) {
   EXPECT_TRUE(app.quit_requested);
 }
 
+TEST_F(ApplicationTest, AVibrationGoesToTheDevicesMotorAndIsOnlyLoggedWithoutOne) {
+  int buzzes = 0;
+  bool motor_works = true;
+  app.vibrator = [&] {
+    ++buzzes;
+    return motor_works;
+  };
+  app.vibrate();
+  EXPECT_EQ(buzzes, 1);
+  EXPECT_EQ(logged(LogLevel::kInfo, "vibrates"), 0) << "the motor buzzed: nothing to log";
+  motor_works = false;  // a motor that refuses is as good as none
+  app.vibrate();
+  EXPECT_EQ(logged(LogLevel::kInfo, "vibrates"), 1);
+  app.vibrator = nullptr;
+  app.vibrate();
+  EXPECT_EQ(app.vibrations, 3) << "every vibration the game asked for is counted";
+  EXPECT_EQ(logged(LogLevel::kInfo, "vibrates"), 2);
+}
+
 }  // namespace
 }  // namespace gallows::testing

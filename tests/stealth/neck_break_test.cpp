@@ -1,5 +1,7 @@
+#include "cutscenes/timeline_manager.h"
 #include "progress/coin_ledger.h"
 #include "progress/keys.h"
+#include "stealth/neck_break_zones.h"
 #include "stealth/stealth_fixture.h"
 
 namespace gallows::testing {
@@ -36,6 +38,32 @@ TEST_F(NeckBreakTest, CrouchedAndLockedFromBehindTheDoubleTakesThePressAndTheGua
   EXPECT_EQ(camera->neckBreakTarget.get(), nullptr);
   run_seconds(10.5);
   EXPECT_EQ(engine.find("Guard"), nullptr) << "the dead guard's root is removed";
+}
+
+TEST_F(NeckBreakTest, NoLockOnIsOfferedForADeadGuardButAGuardAliveInReachKeepsIt) {
+  struct Case {
+    bool other_guard_in_reach;
+    bool offered_after_the_kill;
+  };
+  for (const Case c : {Case{false, false}, Case{true, true}}) {
+    SCOPED_TRACE(c.other_guard_in_reach);
+    Guard g = guard("Guard", {0, 0, 10});
+    Guard other{};
+    if (c.other_guard_in_reach) other = guard("OtherGuard", {4, 0, 10});
+    place_player({0, 0, 0});
+    sneak_up_behind(g);
+    ASSERT_TRUE(gui->Lookonbutton->active_self());
+    press_neck_break();
+    run_seconds(2.5);
+    ASSERT_TRUE(g.kill->Death);
+    EXPECT_EQ(gui->Lookonbutton->active_self(), c.offered_after_the_kill);
+    run_seconds(11);  // the dead guard's root is gone by now
+    EXPECT_EQ(gui->Lookonbutton->active_self(), c.offered_after_the_kill);
+    if (other.root) engine.destroy(other.root);
+    gui->Lookonbutton->set_active(false);
+    camera->ReleaseLock();
+    frames(1);
+  }
 }
 
 TEST_F(NeckBreakTest, ApproachingStandingAndCrouchingLaterNeverBringsTheDouble) {
@@ -111,6 +139,48 @@ TEST_F(NeckBreakTest, TheCutsceneKillHidesTheBodyAndTheDeathIsCountedOnce) {
   EXPECT_EQ(LevelDone::instance->ChildCountcheck, 1);
   run_seconds(2.6);
   EXPECT_TRUE(g.body->active_self()) << "the body comes back, dead";
+}
+
+TEST_F(NeckBreakTest, AfterTheCutsceneKillTheBodyComesBackLyingAsHeFell) {
+  auto states = std::make_shared<AnimatorController>();
+  states->name = "FallingGuard";
+  for (const char* s : {"Idle", "Death"})
+    states->states.push_back({s, {}, 1, WrapMode::kClampForever});
+  states->default_state = "Idle";
+  AssetLibrary::instance().add(AnimatorController::kAssetKind, states);
+  Guard g = guard("Guard", {0, 0, 10});
+  g.ai->animator = g.body->add_component<Animator>();
+  g.ai->animator->controller = AssetRef<AnimatorController>("FallingGuard");
+  place_player({0, 0, 0});
+  g.kill->deadbodyActiveTime = 2.5f;
+  g.body->set_active(false);
+  g.kill->_Randomkill = true;
+  run_seconds(3);
+  ASSERT_TRUE(g.body->active_self());
+  EXPECT_EQ(g.ai->animator->state(), "Death");
+}
+
+TEST_F(NeckBreakTest, ADeadGuardsCutsceneZoneOffersNoSecondKill) {
+  gui->NeckBreakTimeline = engine.create_object("TakedownButton", &gui->transform());
+  gui->NeckBreakTimeline->set_active(false);
+  engine.create_object("Cutscenes")->add_component<TimelineManager>();
+  Guard g = guard("Guard", {0, 0, 10});
+  GameObject* zone = engine.create_object("UnarmedZone", &g.live->transform());
+  zone->set_tag("UnArmedsituation");
+  zone->transform().set_local_position({0, 1, -1.2f});
+  auto* box = zone->add_component<BoxCollider>();
+  box->set_size({1.6f, 2, 1.4f});
+  box->set_trigger(true);
+  zone->add_component<TriggerCheck>();
+  place_player({0, 0, 8.8f});
+  ASSERT_TRUE(gui->NeckBreakTimeline->active_self()) << "offered behind a living guard";
+  g.ai->InstantKill();
+  frames(3);
+  ASSERT_TRUE(g.kill->Death);
+  EXPECT_FALSE(gui->NeckBreakTimeline->active_self()) << "the offer goes with him";
+  place_player({0, 0, 0});
+  place_player({0, 0, 8.8f});
+  EXPECT_FALSE(gui->NeckBreakTimeline->active_self()) << "walking back in offers nothing";
 }
 
 TEST_F(NeckBreakTest, TheSwitchForTheVictimAndBackBringsTheLiveGuardBack) {

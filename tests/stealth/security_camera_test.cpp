@@ -87,6 +87,47 @@ TEST_F(SecurityCameraTest, CamerasWatchAgainOnceABustHasBeenBoughtOff) {
   EXPECT_EQ(panel_logs(14), 2);
 }
 
+TEST_F(SecurityCameraTest, ABustCutShortLeavesNoCameraBlind) {
+  // The camera whose bust is pending goes away in the 0.9 s: switched off at its tower,
+  // removed, or with the whole scene. No bust follows, and the flag that closes every
+  // camera's eye is not left set for the cameras that remain or come with the next load.
+  enum class Cut { kSwitchedOff, kRemoved, kSceneUnloaded };
+  for (const Cut cut : {Cut::kSwitchedOff, Cut::kRemoved, Cut::kSceneUnloaded}) {
+    SCOPED_TRACE(static_cast<int>(cut));
+    engine.set_time_scale(1);  // the last round's failure may have stopped the clock
+    GameObject* camera = view_volume("Camera", {0, 0, 0});
+    frames(1);
+    place_player({0, 0, 0});
+    ASSERT_TRUE(Pattren_match::B_Busted);
+    const int busts_before = panel_logs(14);
+    switch (cut) {
+      case Cut::kSwitchedOff:
+        camera->set_active(false);
+        break;
+      case Cut::kRemoved:
+        engine.destroy(camera);
+        break;
+      case Cut::kSceneUnloaded:
+        engine.begin_scene_replacement("GamePlay1", 1, "");
+        EXPECT_FALSE(Pattren_match::B_Busted);
+        engine.finish_scene_replacement();
+        continue;  // the scene's manager and panels are gone with it
+    }
+    frames(2);
+    EXPECT_FALSE(Pattren_match::B_Busted);
+    run_seconds(1);
+    EXPECT_EQ(panel_logs(14), busts_before) << "a camera that is gone busts nobody";
+    GameObject* other = view_volume("OtherCamera", {40, 0, 0});
+    frames(1);
+    place_player({40, 0, 0});
+    run_seconds(1);
+    EXPECT_EQ(panel_logs(14), busts_before + 1) << "the other camera still watches";
+    engine.destroy(other);
+    place_player({100, 0, 0});
+    gui->setuipanel(12);
+  }
+}
+
 TEST_F(SecurityCameraTest, StandingAtTheSwitchCountsDownAndRemovesTheCamera) {
   GameObject* camera = view_volume("Camera", {0, 0, 0});
   PlayercameraOff* s = camera_switch(camera);

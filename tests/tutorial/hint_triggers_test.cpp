@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/hud_fixture.h"
+#include "flow/trigger_walk_fixture.h"
 #include "platform/data/assets.h"
 #include "platform/packages/dialogue/conversation.h"
 #include "platform/packages/dialogue/rpg_talk.h"
@@ -19,56 +19,11 @@
 namespace gallows::testing {
 namespace {
 
-const Vec3 kFarAway{500, 0, 500};
-
-// The level's HUD, a player who walks into and out of trigger volumes, and a guard who
-// does the same.
-class HintTriggersTest : public HudTest {
+class HintTriggersTest : public TriggerWalkTest {
  protected:
-  void SetUp() override {
-    build_hud_level(1, 2);
-    add_mission_manager();
-    make_walker(*player);
-    guard = engine.create_object("Guard");
-    guard->set_tag("Enemy");
-    make_walker(*guard);
-    frames(2);
-  }
-
-  void make_walker(GameObject& walker) {
-    walker.transform().set_position(kFarAway);
-    walker.add_component<BoxCollider>()->set_size({0.5f, 0.5f, 0.5f});
-    walker.add_component<Rigidbody>()->is_kinematic = true;
-  }
-
-  // A trigger volume of 2 units at `at` carrying the component under test.
-  template <class C>
-  C& trigger(const std::string& name, const Vec3& at) {
-    GameObject* o = engine.create_object(name);
-    o->transform().set_position(at);
-    auto* box = o->add_component<BoxCollider>();
-    box->set_size({2, 2, 2});
-    box->set_trigger(true);
-    return *o->add_component<C>();
-  }
-
-  // Walks onto the volume at `at`, then away again.
-  void walk_in(GameObject& walker, const Vec3& at) {
-    walker.transform().set_position(at);
-    frames(3);
-  }
-  void walk_out(GameObject& walker) {
-    walker.transform().set_position(kFarAway);
-    frames(3);
-  }
-  void walk_through(GameObject& walker, const Vec3& at) {
-    walk_in(walker, at);
-    walk_out(walker);
-  }
+  void SetUp() override { build_walk_level(true); }
 
   Transform* checkpoint() const { return Pattren_match::LastcheckPosition.get(); }
-
-  GameObject* guard = nullptr;
 };
 
 TEST_F(HintTriggersTest, ACheckpointCountsWhenThePlayerLeavesIt) {

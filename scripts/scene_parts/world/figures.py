@@ -14,6 +14,7 @@ clip put it.
 from scene_parts.world.shapes import box, node, sphere
 
 HIPS_HEIGHT = 0.9
+CROUCH_HEIGHT = 0.62  # the hips of a crouching figure, inside the 1.1 m crouched capsule
 JOINTS = ["Hips", "Hips/Spine", "Hips/Spine/Neck",
           "Hips/Spine/ShoulderL", "Hips/Spine/ShoulderL/ElbowL",
           "Hips/Spine/ShoulderR", "Hips/Spine/ShoulderR/ElbowR",
@@ -27,7 +28,7 @@ LOOKS = {
     "FigurePrisoner": ("PrisonerSuit", "PrisonerSuit", "SkinDark", None, []),
     "FigureDario": ("DarioSuit", "DarioSuit", "Skin", "HairGrey", ["beard"]),
 }
-CONTROLLER = {"FigureAgent": "AgentFigure", "FigureGuard": "VictimFigure",
+CONTROLLER = {"FigureAgent": "Player", "FigureGuard": "VictimFigure",
               "FigureGuardArmed": "VictimFigure", "FigurePrisoner": "Figure",
               "FigureDario": "Figure"}
 
@@ -72,6 +73,8 @@ def figure(name):
     torso = [box("Torso", (0, 0.27, 0), (0.42, 0.5, 0.24), body),
              _head(skin, hair, extras), _arm("L", body, skin, extras),
              _arm("R", body, skin, extras)]
+    if name == "FigureAgent":  # the agent's clothes: the laundry's disguise swaps them
+        torso[0]["components"][0]["type"] = "SkinnedMeshRenderer"
     if "scarf" in extras:
         torso.append(box("Scarf", (0, 0.5, 0.02), (0.26, 0.08, 0.27), "AgentScarf"))
     if "belt" in extras:
@@ -135,6 +138,15 @@ def clips():
         pose["legR"] = (pose["legR"][0] - 60, 0, 0)
         pose["kneeL"] = (pose["kneeL"][0] + 75, 0, 0)
         pose["kneeR"] = (pose["kneeR"][0] + 75, 0, 0)
+    # Down on the haunches, arms forward, the hips as low as the crouched capsule allows.
+    crouched = {"legL": (-75, 0, 0), "legR": (-60, 0, 0), "kneeL": (95, 0, 0),
+                "kneeR": (105, 0, 0), "spine": (30, 0, 0), "neck": (-20, 0, 0),
+                "armL": (-30, 0, -8), "armR": (-30, 0, 8), "elbowL": (-40, 0, 0),
+                "elbowR": (-40, 0, 0)}
+    pick = {"armR": (-45, 0, 6), "elbowR": (-10, 0, 0), "spine": (40, 0, 0),
+            "legL": (-40, 0, 0), "legR": (-40, 0, 0), "kneeL": (70, 0, 0), "kneeR": (70, 0, 0)}
+    work = {"armR": (-60, 0, 10), "armL": (-60, 0, -10), "elbowR": (-40, 0, 0),
+            "elbowL": (-40, 0, 0), "spine": (20, 0, 0)}
     reach = {"armL": (-75, 10, 0), "armR": (-75, -10, 0), "elbowL": (-50, 0, 0),
              "elbowR": (-50, 0, 0), "spine": (10, 0, 0)}
     fall_back = {"hips": (-88, 0, 0), "armL": (0, 0, -60), "armR": (0, 0, 60),
@@ -154,7 +166,14 @@ def clips():
                             (0.3, HIPS_HEIGHT - 0.04), (0.45, HIPS_HEIGHT + 0.04),
                             (0.6, HIPS_HEIGHT - 0.04)]),
         "FigureCrouch": _clip(1.2, "Loop", [(0, crouch_a), (0.6, crouch_b), (1.2, crouch_a)],
-                              [(0, 0.62)]),
+                              [(0, CROUCH_HEIGHT)]),
+        # One second long: the take-downs from a crouch blend in over the length of the
+        # state they leave.
+        "FigureCrouchIdle": _clip(1.0, "Loop", [(0, crouched), (0.5, dict(crouched, neck=(-6, 0, 0))),
+                                                (1.0, crouched)], [(0, CROUCH_HEIGHT)]),
+        "FigurePickUp": _clip(0.8, "Once", [(0, {}), (0.4, pick), (0.8, {})],
+                              [(0, HIPS_HEIGHT), (0.4, 0.7), (0.8, HIPS_HEIGHT)]),
+        "FigureAction": _clip(1.5, "Once", [(0, work), (0.75, {"spine": (10, 0, 0)}), (1.5, work)]),
         "FigureAttack": _clip(0.6, "Once", [
             (0, {}), (0.2, {"armR": (-160, 0, 10), "elbowR": (-30, 0, 0), "spine": (-5, -20, 0)}),
             (0.35, {"armR": (-40, 0, 0), "elbowR": (-5, 0, 0), "spine": (15, 25, 0)}),
@@ -167,10 +186,13 @@ def clips():
             (0, {}), (0.4, reach),
             (0.7, dict(reach, spine=(10, 25, 0), armL=(-80, 30, 0), armR=(-70, -40, 0))),
             (1.0, dict(reach, spine=(5, -10, 0))), (1.6, {})]),
+        # Both arms round the victim from behind, elbows out (what the camera over the
+        # shoulder sees), then the blow.
         "AgentBackStab": _clip(1.2, "Once", [
-            (0, {}), (0.35, {"armR": (-120, 0, 20), "elbowR": (-60, 0, 0), "armL": (-70, 0, 0)}),
-            (0.6, {"armR": (-60, 0, 0), "elbowR": (-10, 0, 0), "armL": (-70, 0, 0),
-                   "spine": (15, 0, 0)}), (1.2, {})]),
+            (0, {}), (0.35, {"armR": (-110, 0, 40), "elbowR": (-70, 0, 0), "armL": (-90, 0, -40),
+                             "elbowL": (-70, 0, 0), "spine": (10, 0, 0)}),
+            (0.6, {"armR": (-70, 0, 25), "elbowR": (-20, 0, 0), "armL": (-90, 0, -40),
+                   "elbowL": (-70, 0, 0), "spine": (18, 10, 0)}), (1.2, {})]),
         "AgentOpening": _clip(1.0, "Once", [
             (0, {}), (0.5, {"armR": (-85, 0, 0), "elbowR": (-10, 0, 0), "spine": (8, 0, 0)}),
             (1.0, {})]),
@@ -198,15 +220,51 @@ def _controller(extra):
     return {"defaultState": "Idle", "states": states}
 
 
+# The agent's locomotion, chosen by the "Speed" (m/s) and "Crouch" parameters that the
+# player's ThirdPersonController sets every frame: walking starts above a creep, running
+# above the walking speed of 2.5 m/s, and a crouched agent idles or sneaks.
+WALK_FROM = 0.1
+RUN_FROM = 3.5
+AGENT_LOCOMOTION = {
+    "Idle": ("FigureIdle", [("Crouch", "IfNot", 0), ("Speed", "Less", WALK_FROM)]),
+    "Walk": ("FigureWalk", [("Crouch", "IfNot", 0), ("Speed", "Greater", WALK_FROM),
+                            ("Speed", "Less", RUN_FROM)]),
+    "Run": ("FigureRun", [("Crouch", "IfNot", 0), ("Speed", "Greater", RUN_FROM)]),
+    "CrouchIdle": ("FigureCrouchIdle", [("Crouch", "If", 0), ("Speed", "Less", WALK_FROM)]),
+    "CrouchWalk": ("FigureCrouch", [("Crouch", "If", 0), ("Speed", "Greater", WALK_FROM)]),
+}
+# What the player's code plays by name, each going back to "Idle" at its end: the strike
+# ("Punch"), the pick-up and action of the item zones, the take-downs, the door's opening.
+AGENT_ONE_SHOTS = [("Punch", "FigureAttack"), ("Attack", "FigureAttack"),
+                   ("PickUp", "FigurePickUp"), ("Action", "FigureAction"),
+                   ("Ex_P_B_1", "AgentBackStab"), ("Back_stab_neck_01", "AgentBackStab"),
+                   ("Back_neck_Break_01_001", "AgentNeckBreak"), ("Opening", "AgentOpening")]
+
+
+def agent_controller():
+    """The one controller of the agent's figure, the player's body in every level."""
+    states = [{"name": n, "clip": clip, "loop": True}
+              for n, (clip, _) in AGENT_LOCOMOTION.items()]
+    states += [{"name": n, "clip": clip, "loop": False} for n, clip in AGENT_ONE_SHOTS]
+    states.append({"name": "Death", "clip": "FigureDeath", "loop": False})
+    transitions = []
+    for source in AGENT_LOCOMOTION:
+        for goal, (_, conditions) in AGENT_LOCOMOTION.items():
+            if goal != source:
+                transitions.append({"from": source, "to": goal, "duration": 0.2, "conditions": [
+                    {"parameter": p, "mode": m, "threshold": t} for p, m, t in conditions]})
+    for shot, _ in AGENT_ONE_SHOTS:
+        transitions.append({"from": shot, "to": "Idle", "exitTime": 1.0, "duration": 0.15})
+    return {"defaultState": "Idle", "parameters": {"Speed": "Float", "Crouch": "Bool"},
+            "states": states, "transitions": transitions}
+
+
 def controllers():
-    """"Figure" for anyone, "AgentFigure" with the player's take-down states (as in
-    Player.json), "VictimFigure" with the victim double's (as in VictimDouble.json)."""
+    """"Figure" for anyone, "Player" for the agent (what the player's code drives),
+    "VictimFigure" with the victim double's states (as in VictimDouble.json)."""
     return {
         "Figure": _controller([]),
-        "AgentFigure": _controller([("Ex_P_B_1", "AgentBackStab", False),
-                                    ("Back_stab_neck_01", "AgentBackStab", False),
-                                    ("Back_neck_Break_01_001", "AgentNeckBreak", False),
-                                    ("Opening", "AgentOpening", False)]),
+        "Player": agent_controller(),
         "VictimFigure": _controller([("Ex_E_B_1", "VictimBackStab", False),
                                      ("Back_Stab_Grab_Down_Finish_01_001", "VictimBackStab", False),
                                      ("Back_neck_Break_01_001", "VictimNeckBreak", False)]),

@@ -4,6 +4,11 @@
 // on-screen joystick feeds, frame by frame, until the player's feet are within 0.5 m of
 // the place (sideways; and within 2 m up or down). A place off the mesh, out of reach or
 // not reached in time stops the run as a goal not reached.
+//
+// The way is planned on the level as it stands when the step starts, and again whenever the
+// player is stuck: the navigation mesh is rebuilt from the colliders of that moment (an
+// unchanged level takes its mesh from memory), so a door opened since the scene loaded is
+// walked through and one shut since is walked round.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -77,12 +82,14 @@ class Walker {
   // The player is still there (a scene load takes him away).
   bool present() const { return static_cast<bool>(player_); }
 
-  // False (with `why`) when there is no way to the place on the mesh.
+  // False (with `why`) when there is no way to the place on the mesh of the level as it
+  // stands now.
   bool plan(std::string& why) {
     if (!nav_) {
       why = "this engine has no navigation";
       return false;
     }
+    nav_->rebuild();
     const nav::PathStatus status = nav_->find_path(feet(), place_, corners_);
     if (status != nav::PathStatus::kFound) {
       why = std::string(nav::to_string(status));

@@ -10,15 +10,44 @@
 namespace gallows {
 
 void AudioSource::on_enable() {
+  if (AudioSystem* audio = game_object().engine().subsystem<AudioSystem>()) audio->add(*this);
   if (play_on_awake) Play();
 }
 
 void AudioSource::on_disable() {
   Stop();
+  if (AudioSystem* audio = game_object().engine().subsystem<AudioSystem>()) audio->remove(*this);
 }
 
 void AudioSource::on_destroy() {
   Stop();
+  if (AudioSystem* audio = game_object().engine().subsystem<AudioSystem>()) audio->remove(*this);
+}
+
+VoiceSettings AudioSource::settings() const {
+  const SpatialMix mix = heard();
+  return {volume_ * mix.gain, mute_, loop_, pitch_, mix.pan};
+}
+
+SpatialMix AudioSource::heard() const {
+  const float blend = spatial_blend_;
+  return {1.0f + (spatial_.gain - 1.0f) * blend,
+          std::clamp(pan_stereo_ + spatial_.pan * blend, -1.0f, 1.0f)};
+}
+
+bool AudioSource::listen_now() {
+  AudioSystem* audio = game_object().engine().subsystem<AudioSystem>();
+  Vec3 listener, right;
+  if (!audio || !audio->listener(listener, right)) return false;
+  spatial_ = spatial_mix(transform().position(), listener, right, min_distance_, max_distance_);
+  return true;
+}
+
+void AudioSource::follow_listener(const Vec3& listener, const Vec3& listener_right) {
+  if (spatial_blend_ <= 0) return;
+  spatial_ =
+      spatial_mix(transform().position(), listener, listener_right, min_distance_, max_distance_);
+  push_settings();
 }
 
 Mixer* AudioSource::live_mixer() const {
@@ -41,6 +70,9 @@ void AudioSource::Play() {
   AudioSystem* audio = game_object().engine().subsystem<AudioSystem>();
   if (!audio) return;
   Stop();
+  // A sound in the world starts as loud as it is heard from where the listener is, not
+  // at full volume for its first frame.
+  if (spatial_blend_ > 0 && !listen_now()) spatial_ = {};
   voice_ = audio->mixer().play(sound->samples, 0, settings());
   generation_ = audio->generation();
   paused_ = false;
@@ -104,6 +136,26 @@ void AudioSource::set_pitch(float pitch) {
   push_settings();
 }
 
+void AudioSource::set_pan_stereo(float pan) {
+  pan_stereo_ = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
+  push_settings();
+}
+
+void AudioSource::set_spatial_blend(float blend) {
+  spatial_blend_ = std::isfinite(blend) ? std::clamp(blend, 0.0f, 1.0f) : 0.0f;
+  push_settings();
+}
+
+void AudioSource::set_min_distance(float distance) {
+  min_distance_ = std::isfinite(distance) ? std::max(0.01f, distance) : 1.0f;
+  push_settings();
+}
+
+void AudioSource::set_max_distance(float distance) {
+  max_distance_ = std::isfinite(distance) ? std::max(0.01f, distance) : 500.0f;
+  push_settings();
+}
+
 GALLOWS_REGISTER(AudioSource) {
   using S = AudioSource;
   type.property("enabled", &Component::enabled, &Component::set_enabled)
@@ -114,6 +166,10 @@ GALLOWS_REGISTER(AudioSource) {
       .property("mute", &S::mute, &S::set_mute)
       .property("pitch", &S::pitch, &S::set_pitch)
       .property("time", &S::time, &S::set_time)
+      .property("panStereo", &S::pan_stereo, &S::set_pan_stereo)
+      .property("spatialBlend", &S::spatial_blend, &S::set_spatial_blend)
+      .property("minDistance", &S::min_distance, &S::set_min_distance)
+      .property("maxDistance", &S::max_distance, &S::set_max_distance)
       .read_only("isPlaying", &S::is_playing)
       .action("Play", &S::Play)
       .action("Stop", &S::Stop)

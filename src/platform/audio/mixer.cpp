@@ -11,43 +11,35 @@ VoiceId NullMixer::play(std::shared_ptr<const SampleBuffer> samples, double offs
   v.length = samples ? samples->seconds() : 0;
   v.position = std::clamp(offset, 0.0, v.length);
   v.settings = settings;
-  const VoiceId id = next_++;
-  voices_[id] = v;
-  return id;
+  return voices_.add(v);
 }
 
 void NullMixer::set_paused(VoiceId voice, bool paused) {
-  if (auto it = voices_.find(voice); it != voices_.end()) it->second.paused = paused;
+  if (Voice* v = voices_.find(voice)) v->paused = paused;
 }
 
 void NullMixer::update(VoiceId voice, const VoiceSettings& settings) {
-  if (auto it = voices_.find(voice); it != voices_.end()) it->second.settings = settings;
+  if (Voice* v = voices_.find(voice)) v->settings = settings;
 }
 
 void NullMixer::seek(VoiceId voice, double seconds) {
-  if (auto it = voices_.find(voice); it != voices_.end())
-    it->second.position = std::clamp(seconds, 0.0, it->second.length);
+  if (Voice* v = voices_.find(voice)) v->position = std::clamp(seconds, 0.0, v->length);
 }
 
 double NullMixer::position(VoiceId voice) const {
-  auto it = voices_.find(voice);
-  return it == voices_.end() ? 0.0 : it->second.position;
+  const Voice* v = voices_.find(voice);
+  return v ? v->position : 0.0;
 }
 
 void NullMixer::advance(double real_seconds) {
   if (!(real_seconds > 0)) return;
-  for (auto it = voices_.begin(); it != voices_.end();) {
-    Voice& v = it->second;
+  voices_.retain([real_seconds](Voice& v) {
     if (!v.paused) v.position += real_seconds * std::max(0.0f, v.settings.pitch);
-    if (v.position < v.length) {
-      ++it;
-    } else if (v.settings.loop && v.length > 0) {
-      v.position = std::fmod(v.position, v.length);
-      ++it;
-    } else {
-      it = voices_.erase(it);
-    }
-  }
+    if (v.position < v.length) return true;
+    if (!v.settings.loop || v.length <= 0) return false;
+    v.position = std::fmod(v.position, v.length);
+    return true;
+  });
 }
 
 }  // namespace gallows

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/voice_slots.h"
 
 namespace gallows {
 
@@ -15,6 +15,7 @@ struct VoiceSettings {
   bool mute = false;
   bool loop = false;
   float pitch = 1;  // playback rate
+  float pan = 0;    // -1 left only .. 0 both sides at full .. 1 right only
 };
 
 // Where sound goes: the front end's audio device, or nothing at all when the game runs
@@ -50,7 +51,7 @@ class NullMixer : public Mixer {
   void set_paused(VoiceId voice, bool paused) override;
   void update(VoiceId voice, const VoiceSettings& settings) override;
   void seek(VoiceId voice, double seconds) override;
-  bool is_active(VoiceId voice) const override { return voices_.count(voice) > 0; }
+  bool is_active(VoiceId voice) const override { return voices_.find(voice) != nullptr; }
   double position(VoiceId voice) const override;
   void advance(double real_seconds) override;
   void set_silenced(bool silenced) override { silenced_ = silenced; }
@@ -65,8 +66,7 @@ class NullMixer : public Mixer {
     VoiceSettings settings;
     bool paused = false;
   };
-  std::map<VoiceId, Voice> voices_;
-  VoiceId next_ = 1;
+  VoiceSlots<Voice> voices_;
   bool silenced_ = false;
 };
 

@@ -91,6 +91,7 @@ void Application::set_never_sleep(bool on) {
 
 void Application::vibrate() {
   ++vibrations;
+  if (vibrator && vibrator()) return;
   log::info("the device vibrates");
 }
 

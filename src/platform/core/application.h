@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ struct Application {
   int vibrations = 0;
   std::vector<std::string> opened_addresses;
   int memory_collections = 0;
+  // The device's vibration motor, when the front end found one: buzzes it and says
+  // whether it did. Without one a vibration is only counted and logged.
+  std::function<bool()> vibrator;
 
   Reachability internet_reachability() const {
     return online ? Reachability::kReachable : Reachability::kNotReachable;

@@ -1,5 +1,6 @@
-# Day 10, the gallows yard: the way into the yard (x = 0), the guards round the gallows
-# (x = 30), the final word lock that frees Dario (x = 60, door 9).
+# Day 10, the gallows yard: the way into the yard (x = 0) with its gate at the north end,
+# the yard round the gallows behind a fence with one gap (x = 30), the hall where Dario
+# waits in his barred cell behind the final word lock (x = 60, door 9).
 LAYOUT = {
     "place": "Gallows yard",
     "look": "dusk",
@@ -9,17 +10,19 @@ LAYOUT = {
               ("GallowsYard", "Brick", (18, -4, 42, 50), 6, {}),
               ("FinalLock", "BrickDark", (54, -2, 66, 40), 4, {})],
     "fences": [((18, 10), (27, 10)), ((33, 10), (42, 10))],
+    # Dario's cell: bars across the hall either side of the fence door.
+    "bars": [((54, 34), (58.8, 34)), ((61.2, 34), (66, 34))],
     "props": [
-        ("watch_tower", (-3, 20), 0), ("crate", (4, 10), 0), ("barrel", (4.8, 30), 0),
-        ("camera_mast", (-5, 36), 150),
+        ("watch_tower", (3.8, 4), 0), ("crate", (4.6, 10), 0), ("barrel", (4.8, 30), 0),
+        ("light_tower", (-4.4, 12), 180),
+        ("crate", (4.6, 40.5), 15),
         ("gallows", (30, 0, 32), 0), ("light_tower", (20.5, 44), 135),
-        ("light_tower", (39.5, 44), 225), ("watch_tower", (38, 16), 0), ("crate", (22, 20), 0),
+        ("light_tower", (39.5, 44), 225), ("watch_tower", (38.5, 6), 0), ("crate", (22, 20), 0),
         ("barrel", (40, 28), 0),
-        ("control_panel", (60, 30), 180, {"screens": 2}), ("fence_door", (60, 0, 34), 0,
-                                                          {"width": 2.4}),
-        ("cage", (60, 38), 0),
+        ("control_panel", (64.5, 26), -90, {"screens": 2}),
+        ("fence_door", (60, 0, 34), 0, {"width": 2.4}), ("bunk", (55, 38), 0),
     ],
-    "lamps": [(0, 4), (0, 24), (24, 14), (36, 24), (60, 10), (60, 24)],
-    "spots": {"YardGate": (0, 44), "Gallows": (30, 32), "FinalLock": (60, 30), "Dario": (60, 38)},
+    "lamps": [(5.4, 18), (5.4, 35), (24, 14), (38, 22), (55.5, 10), (64.5, 20)],
+    "spots": {"YardGate": (0, 44), "Gallows": (30, 32), "FinalLock": (60, 34), "Dario": (60, 38)},
 }
 LAYOUT["people"] = [("FigureDario", (60, 38), 180)]

@@ -10,7 +10,7 @@ LAYOUT = {
         ("GateYard", "Brick", (-8, -4, 8, 44), 4, {"N": [(0, 3)]}),
         ("CameraYard", "Concrete", (22, -4, 40, 46), 4, {}),
         ("EntranceCourt", "Brick", (52, -4, 68, 32), 4, {"N": [(60, 2.4)]}),
-        ("EntranceHall", "BrickDark", (52, 32, 68, 44), 6, {}),
+        ("EntranceHall", "BrickDark", (52, 32, 68, 44), 6, {"S": [(60, 2.4)]}),
         ("GuardBooth", "Paint", (3, 18, 7, 22), 3, {"W": [(20, 1.4)]}),
     ],
     "fences": [((22, 20), (31, 20)), ((34, 20), (40, 20))],

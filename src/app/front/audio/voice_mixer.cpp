@@ -8,14 +8,12 @@ namespace gallows::front {
 VoiceId VoiceMixer::play(std::shared_ptr<const SampleBuffer> samples, double offset,
                          const VoiceSettings& settings) {
   if (!samples || samples->frames() == 0 || samples->sample_rate <= 0) return 0;
-  std::lock_guard guard(lock_);
-  const VoiceId id = next_++;
   Voice voice;
   voice.position = std::clamp(offset, 0.0, samples->seconds()) * samples->sample_rate;
   voice.samples = std::move(samples);
   voice.settings = settings;
-  voices_.emplace(id, std::move(voice));
-  return id;
+  std::lock_guard guard(lock_);
+  return voices_.add(std::move(voice));
 }
 
 void VoiceMixer::stop(VoiceId voice) {
@@ -25,32 +23,31 @@ void VoiceMixer::stop(VoiceId voice) {
 
 void VoiceMixer::set_paused(VoiceId voice, bool paused) {
   std::lock_guard guard(lock_);
-  if (auto found = voices_.find(voice); found != voices_.end()) found->second.paused = paused;
+  if (Voice* found = voices_.find(voice)) found->paused = paused;
 }
 
 void VoiceMixer::update(VoiceId voice, const VoiceSettings& settings) {
   std::lock_guard guard(lock_);
-  if (auto found = voices_.find(voice); found != voices_.end()) found->second.settings = settings;
+  if (Voice* found = voices_.find(voice)) found->settings = settings;
 }
 
 void VoiceMixer::seek(VoiceId voice, double seconds) {
   std::lock_guard guard(lock_);
-  if (auto found = voices_.find(voice); found != voices_.end()) {
-    const SampleBuffer& s = *found->second.samples;
-    found->second.position = std::clamp(seconds, 0.0, s.seconds()) * s.sample_rate;
+  if (Voice* found = voices_.find(voice)) {
+    const SampleBuffer& s = *found->samples;
+    found->position = std::clamp(seconds, 0.0, s.seconds()) * s.sample_rate;
   }
 }
 
 bool VoiceMixer::is_active(VoiceId voice) const {
   std::lock_guard guard(lock_);
-  return voices_.count(voice) > 0;
+  return voices_.find(voice) != nullptr;
 }
 
 double VoiceMixer::position(VoiceId voice) const {
   std::lock_guard guard(lock_);
-  const auto found = voices_.find(voice);
-  if (found == voices_.end()) return 0;
-  return found->second.position / found->second.samples->sample_rate;
+  const Voice* found = voices_.find(voice);
+  return found ? found->position / found->samples->sample_rate : 0;
 }
 
 void VoiceMixer::set_silenced(bool silenced) {
@@ -70,6 +67,10 @@ bool VoiceMixer::mix(Voice& voice, float* out, int frames) const {
       static_cast<double>(s.sample_rate) / output_rate_ * std::max(0.0f, voice.settings.pitch);
   const float gain =
       voice.settings.mute ? 0.0f : std::clamp(voice.settings.volume, 0.0f, 1.0f) / 32768.0f;
+  // Balance: the side the sound is panned away from drops, the other stays at full.
+  const float pan =
+      std::isfinite(voice.settings.pan) ? std::clamp(voice.settings.pan, -1.0f, 1.0f) : 0.0f;
+  const float side_gain[2] = {gain * std::min(1.0f, 1.0f - pan), gain * std::min(1.0f, 1.0f + pan)};
   const size_t channels = static_cast<size_t>(s.channels);
   const auto sample = [&](size_t frame, size_t channel) {
     return static_cast<float>(s.samples[frame * channels + std::min(channel, channels - 1)]);
@@ -86,7 +87,7 @@ bool VoiceMixer::mix(Voice& voice, float* out, int frames) const {
     if (next >= s.frames()) next = voice.settings.loop ? 0 : at;
     for (size_t c = 0; c < 2; ++c) {
       const float a = sample(at, c), b = sample(next, c);
-      out[i * 2 + static_cast<int>(c)] += (a + (b - a) * frac) * gain;
+      out[i * 2 + static_cast<int>(c)] += (a + (b - a) * frac) * side_gain[c];
     }
     voice.position += step;
   }
@@ -96,14 +97,7 @@ bool VoiceMixer::mix(Voice& voice, float* out, int frames) const {
 void VoiceMixer::render(float* out, int frames) {
   std::fill(out, out + static_cast<ptrdiff_t>(frames) * 2, 0.0f);
   std::lock_guard guard(lock_);
-  for (auto it = voices_.begin(); it != voices_.end();) {
-    Voice& voice = it->second;
-    if (voice.paused || mix(voice, out, frames)) {
-      ++it;
-    } else {
-      it = voices_.erase(it);
-    }
-  }
+  voices_.retain([&](Voice& voice) { return voice.paused || mix(voice, out, frames); });
   if (silenced_) {
     std::fill(out, out + static_cast<ptrdiff_t>(frames) * 2, 0.0f);
     return;

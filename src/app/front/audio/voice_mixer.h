@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <mutex>
 
@@ -45,8 +44,7 @@ class VoiceMixer : public Mixer {
 
   const int output_rate_;
   mutable std::mutex lock_;
-  std::map<VoiceId, Voice> voices_;
-  VoiceId next_ = 1;
+  VoiceSlots<Voice> voices_;
   bool silenced_ = false;
 };
 

@@ -105,6 +105,14 @@ GALLOWS_SDL_FORWARD(Uint32, SDL_GetWindowFlags, (SDL_Window * window), (window))
 GALLOWS_SDL_FORWARD(void, SDL_GetWindowPosition, (SDL_Window * window, int* x, int* y),
                     (window, x, y))
 GALLOWS_SDL_FORWARD(void, SDL_GetWindowSize, (SDL_Window * window, int* w, int* h), (window, w, h))
+GALLOWS_SDL_FORWARD(void, SDL_HapticClose, (SDL_Haptic * haptic), (haptic))
+GALLOWS_SDL_FORWARD(const char*, SDL_HapticName, (int device_index), (device_index))
+GALLOWS_SDL_FORWARD(SDL_Haptic*, SDL_HapticOpen, (int device_index), (device_index))
+GALLOWS_SDL_FORWARD(int, SDL_HapticRumbleInit, (SDL_Haptic * haptic), (haptic))
+GALLOWS_SDL_FORWARD(int, SDL_HapticRumblePlay, (SDL_Haptic * haptic, float strength, Uint32 length),
+                    (haptic, strength, length))
+GALLOWS_SDL_FORWARD(int, SDL_HapticRumbleSupported, (SDL_Haptic * haptic), (haptic))
+GALLOWS_SDL_FORWARD(int, SDL_NumHaptics, (void), ())
 GALLOWS_SDL_FORWARD(SDL_AudioDeviceID, SDL_OpenAudioDevice,
                     (const char* device, int iscapture, const SDL_AudioSpec* desired,
                      SDL_AudioSpec* obtained, int allowed_changes),

@@ -12,6 +12,7 @@
 #include "app/front/render/frame_renderer.h"
 #include "app/front/window/frame_times.h"
 #include "app/front/window/game_window.h"
+#include "app/front/window/haptics.h"
 #include "app/front/window/input_bridge.h"
 #include "app/front/window/phone_events.h"
 #include "platform/audio/audio_system.h"
@@ -53,6 +54,7 @@ class Session {
   Session(const FrontOptions& options, std::unique_ptr<GameWindow> window)
       : options_(options),
         window_(std::move(window)),
+        haptics_(),
         engine_(EngineOptions{options.assets_dir, options.data_dir, 1.0f / 60.0f,
                               options.seed.value_or(EngineOptions{}.seed)}),
         renderer_(options.assets_dir),
@@ -61,6 +63,7 @@ class Session {
         show_readout_(options.show_frame_time) {}
 
   int run() {
+    if (haptics_.available()) engine_.app().vibrator = [this] { return haptics_.rumble(); };
     if (AudioSystem* audio = engine_.subsystem<AudioSystem>()) {
       if (auto mixer = open_front_mixer(options_.audio_out)) audio->set_mixer(std::move(mixer));
     }
@@ -136,6 +139,7 @@ class Session {
 
   const FrontOptions& options_;
   std::unique_ptr<GameWindow> window_;
+  Haptics haptics_;  // outlives the engine, whose application calls it
   Engine engine_;
   FrameRenderer renderer_;
   DevOverlay overlay_;

@@ -281,6 +281,7 @@ void GuardAI::die() {
 
 void GuardAI::enter(GuardState state) {
   state_ = state;
+  if (hooks.state_entered) hooks.state_entered(*this, state);
   route_.clear();
   route_next_ = 0;
   replan_left_ = 0;

@@ -38,6 +38,13 @@ struct EnumNames<GuardState> {
 // per second, angles in degrees.
 class GuardAI : public Component {
  public:
+  // What the game wants to hear about (the music turns tense while a guard chases); a
+  // null hook is skipped.
+  struct Hooks {
+    void (*state_entered)(GuardAI&, GuardState);
+  };
+  static inline Hooks hooks{};
+
   // Life.
   float currentHealth = 100;
   float maxHealth = 100;
