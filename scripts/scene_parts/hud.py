@@ -118,17 +118,17 @@ def _hud_panel(tutorial):
         # The controller package drives the buttons below; the HUD only shows them.
         _button("LockOnButton", "Lock on", (780, 80), [], size=(220, 100), active=False,
                 extra=[_clip_player([PULSE_CLIP], PULSE_CLIP)]),
-        _button("NeckBreakTimeline", "Takedown", (780, -60), [_gui("breakNeckTrigger")],
+        _button("NeckBreakTimeline", "Takedown", (780, -30), [_gui("breakNeckTrigger")],
                 size=(220, 100), active=False),
-        _button("NeckBreakButton", "Break neck", (780, -190), [_gui("BreakTheNeck")],
+        _button("NeckBreakButton", "Break neck", (780, -140), [_gui("BreakTheNeck")],
                 size=(220, 100), color=BUTTON_STOP, active=False),
-        _obj("NeckBreakInvector", [_rect((780, -310), (220, 100))], active=False),
-        _button("CustomActionButton", "Use", (540, -190),
+        _obj("NeckBreakInvector", [_rect((780, -250), (220, 100))], active=False),
+        _button("CustomActionButton", "Use", (540, -140),
                 [_call("Player", "CustomAction", component="PlayerInput")],
                 size=(220, 100), active=False, extra=[_clip_player([PULSE_CLIP], PULSE_CLIP)]),
-        _button("HandsButton", "Pick up", (540, -310), [], size=(220, 100), active=False),
-        _button("CrouchButton", "Crouch", (540, -430), [], size=(220, 90)),
-        _button("SprintButton", "Sprint", (780, -430), [], size=(220, 90), active=False),
+        _button("HandsButton", "Pick up", (540, -250), [], size=(220, 100), active=False),
+        _button("CrouchButton", "Crouch", (540, -355), [], size=(220, 90)),
+        _button("SprintButton", "Sprint", (780, -355), [], size=(220, 90), active=False),
         _button("PlayPuzzleButton", "Hack the lock", (0, -300), [_gui("Play_Puzzele")],
                 size=(360, 100), color=BUTTON_GO, active=False),
     ]
@@ -225,7 +225,7 @@ def _hint_panel():
         _button("PreviousButton", "<", (-760, 0), [_gui("HintSelect", -1)], size=(120, 120),
                 font=56),
         _button("NextButton", ">", (760, 0), [_gui("HintSelect", 1)], size=(120, 120), font=56),
-        _button("CloseButton", "Close", (0, -400), [_gui("HintPanelActiveFalse")]),
+        _button("CloseButton", "Close", (0, -350), [_gui("HintPanelActiveFalse")]),
     ])
 
 
@@ -269,9 +269,9 @@ def _conversation_panel(conversation):
     return _obj(name, [_stretch()] + components, [
         _text("Speaker", "", (0, 330), (1200, 70), font=40, color=[0.9, 0.85, 0.5, 1]),
         _text("Line", "", (0, 200), (1400, 180), font=36),
-        _button("NextButton", "Next", (700, -440), [], size=(240, 80)),
+        _button("NextButton", "Next", (700, -360), [], size=(240, 80)),
     ] + choices + [
-        _button("CloseButton", "Leave", (-700, -440), [_gui("Switch_Dialogoff")],
+        _button("CloseButton", "Leave", (-700, -360), [_gui("Switch_Dialogoff")],
                 size=(240, 80)),
     ], active=False)
 
@@ -279,11 +279,11 @@ def _conversation_panel(conversation):
 def _camera_view_panel():
     return _panel(CAMERA_VIEW, [
         _text("Title", "Security cameras", (0, 110), (700, 70), font=44),
-        _button("PreviousButton", "< Camera", (-820, 20), [_gui("CameraSwitch", -1)],
+        _button("PreviousButton", "< Camera", (-820, 90), [_gui("CameraSwitch", -1)],
                 size=(240, 90)),
-        _button("NextButton", "Camera >", (-820, -90), [_gui("CameraSwitch", 1)],
+        _button("NextButton", "Camera >", (-820, -20), [_gui("CameraSwitch", 1)],
                 size=(240, 90)),
-        _button("BackButton", "Back", (-820, -200), [_gui("CameraBAck")], size=(240, 90)),
+        _button("BackButton", "Back", (-820, -130), [_gui("CameraBAck")], size=(240, 90)),
     ], color=[0, 0, 0, 0.15])
 
 

@@ -59,6 +59,12 @@ class LayoutCheckFixture : public ::testing::Test {
            {"type": "Image", "fields": {"type": ")" +
            (filled ? "Filled" : "Simple") + R"("}}]})";
   }
+  static std::string ad_manager(const std::string& position,
+                                const std::string& type = "AdaptiveBanner") {
+    return R"({"name": "Ads", "components": [{"type": "AdsManager", "fields": {
+           "selectedBannerPosition": ")" +
+           position + R"(", "selectedBannerType": ")" + type + R"("}}]})";
+  }
   static std::string text(const std::string& name, int x, int y) {
     return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform", "fields": {
            "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": [)" +
@@ -79,7 +85,12 @@ TEST_F(LayoutCheckFixture, FindsOverlapsLeavingTheScreenAndTheBannerStrip) {
       {"apart", button("A", -400, 0) + "," + button("B", 400, 0), nullptr},
       {"overlapping", button("A", 0, 0) + "," + button("B", 100, 0), "overlaps"},
       {"off the right edge", button("A", 1000, 0), "leaves the screen"},
-      {"under the banner", button("A", 0, 500), "under the advert banner"},
+      {"under the bottom banner", button("A", 0, -480), "under the advert banner at the bottom"},
+      {"at the top, without an ad manager to put the banner there", button("A", 0, 440), nullptr},
+      {"at the top, under the menu's banner", ad_manager("Top") + "," + button("A", 0, 440),
+       "under the advert banner at the top"},
+      {"clear of a normal banner's 320 dp",
+       ad_manager("Top", "NormalBanner") + "," + button("A", -500, 440), nullptr},
       {"a text over a health bar", gauge("Bar", -150, 0) + "," + text("Hint", 0, 0), "overlaps"},
       {"a text over a plain backdrop", gauge("Back", -150, 0, false) + "," + text("Hint", 0, 0),
        nullptr},
