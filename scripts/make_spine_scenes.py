@@ -342,20 +342,25 @@ def outcome_buttons(next_action):
     ]
 
 
+OUTCOME_BG = [0.05, 0.06, 0.08, 1.0]
+
+
 def level_panels(tutorial):
     next_action = [gui("TutorialDone")] if tutorial else [gui("Onnext")]
+    # The outcome panels are opaque: a level's own badges and captions drawn before them
+    # must not show through.
     complete = panel("LevelCompletePanel", [
         text("Title", "Mission complete", (0, 360), (1200, 120), font=80, color=DONE),
         obj("MissionLines", [stretch()], mission_lines("MissionLine", "Done", "NotDone")),
         text("ClosingStatement", "The last day has come. Everything you did leads to the "
              "gallows yard.", (0, 0), (1400, 200), font=44, active=False),
-    ] + outcome_buttons(next_action))
+    ] + outcome_buttons(next_action), color=OUTCOME_BG)
     failed = panel("LevelFailedPanel", [
         text("Title", "Mission failed", (0, 360), (1200, 120), font=80, color=NOT_DONE),
         obj("MissionLines", [stretch()], mission_lines("FailedLine", "FailedDone", "FailedFailed")),
         button("RestartButton", "Restart", (200, -330), [gui("OnRestart")], color=BUTTON_GO),
         button("MainMenuButton", "Main menu", (-200, -330), [gui("GotoMainMenu")]),
-    ])
+    ], color=OUTCOME_BG)
     paused = panel("PausePanel", [
         text("Title", "Paused", (0, 360), (1200, 120), font=80),
         obj("MissionLines", [stretch()], mission_lines("PausedLine", "", "", with_marks=False)),
