@@ -183,13 +183,13 @@ def _neck_break_panel():
 def _camera_switch_off_panel():
     return _panel("CameraSwitchOffPanel", [
         _text("Title", "Switching the camera off", HUD_ROW_TITLE, (500, 60), font=34),
-        _obj("CountdownBack", [_rect((0, 60), (220, 220)),
+        _obj("CountdownBack", [_rect((0, 50), (220, 220)),
                                {"type": "Image", "fields": {"color": [0.1, 0.1, 0.1, 0.8]}}]),
-        _obj("CountdownFill", [_rect((0, 60), (220, 220)),
+        _obj("CountdownFill", [_rect((0, 50), (220, 220)),
                                {"type": "Image", "fields": {
                                    "color": GOOD, "type": "Filled", "fillMethod": "Radial360",
                                    "fillAmount": 0, "raycastTarget": False}}]),
-        _text("CountdownText", "", (0, 60), (200, 100), font=56),
+        _text("CountdownText", "", (0, 50), (200, 100), font=56),
     ], color=CLEAR)
 
 
@@ -252,7 +252,7 @@ def _major_hint():
     # Its appearance plays whenever it is switched on, so the same hint twice shows twice.
     # Below the middle: the mission line, the place and the camera switch-off countdown
     # keep the band above it, the action buttons the sides.
-    return _obj(name, [_rect((0, -150), (840, 180)),
+    return _obj(name, [_rect((0, -160), (840, 180)),
                        {"type": "Image", "fields": {"color": [0.1, 0.12, 0.16, 0.9]}},
                        _clip_player([COIN_FEEDBACK_CLIP], COIN_FEEDBACK_CLIP),
                        {"type": "UiActiveCheck"}], [

@@ -335,8 +335,11 @@ std::vector<LayoutProblem> check_layout(const std::filesystem::path& assets_dir,
       const std::vector<GameObject*> flow_open = open_flow_panels();
       for (GameObject* panel : panels_of(engine)) {
         // The game shows one screen-filling panel at a time: the one open now steps aside.
+        // A see-through flow panel (a countdown, a takedown's title) comes over the HUD
+        // instead, as the flow switches it on beside the panel that is up.
         std::vector<GameObject*> aside = covering;
-        if (is_flow_panel(*panel)) aside.insert(aside.end(), flow_open.begin(), flow_open.end());
+        if (is_flow_panel(*panel) && covers(*panel, screen))
+          aside.insert(aside.end(), flow_open.begin(), flow_open.end());
         for (GameObject* other : aside) other->set_active(false);
         panel->set_active(true);
         check_state(engine, screen, banner, metrics, {scene, shape.name, panel->name(), ""},

@@ -123,5 +123,36 @@ TEST_F(LayoutCheckFixture, APanelIsCheckedWhenShownAndCoversWhatLiesUnderIt) {
   }
 }
 
+TEST_F(LayoutCheckFixture, ASeeThroughFlowPanelComesOverTheHudAndAnOpaqueOneReplacesIt) {
+  // The flow's panels: the HUD (up), a clear countdown panel and an opaque pause panel,
+  // each with a button where the HUD has its own.
+  const auto flow_panel = [](const std::string& name, const std::string& color) {
+    return R"({"name": ")" + name + R"(", "active": false, "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+        "sizeDelta": [0, 0]}}, {"type": "Image", "fields": {"color": )" +
+           color + "}}], \"children\": [" + button("Inside", 0, 0) + "]}";
+  };
+  const std::string hud = R"({"name": "Hud", "components": [{"type": "RectTransform",
+      "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+      {"type": "Image", "fields": {"color": [0, 0, 0, 0]}}], "children": [)" +
+                          button("Attack", 0, 0) + "]}";
+  // The HUD is panel 12, the one a level opens on.
+  std::string panels = R"("Canvas/Countdown")";
+  for (int i = 1; i < 12; ++i) panels += R"(, "Canvas/Pause")";
+  panels += R"(, "Canvas/Hud")";
+  const std::string flow = R"({"name": "Flow", "components": [{"type": "Guimanager",
+      "fields": {"uipanel": [)" +
+                           panels + "]}}]}";
+  const auto problems = check(flow + "," + hud + "," + flow_panel("Countdown", "[0, 0, 0, 0]") +
+                              "," + flow_panel("Pause", "[0, 0, 0, 1]"));
+  std::ostringstream report;
+  report_layout(problems, report);
+  ASSERT_FALSE(problems.empty()) << report.str();
+  for (const LayoutProblem& p : problems) {
+    EXPECT_EQ(p.state, "Countdown") << report.str();
+    EXPECT_NE(p.message.find("Attack"), std::string::npos) << p.message;
+  }
+}
+
 }  // namespace
 }  // namespace gallows
