@@ -1,8 +1,12 @@
 // Drawing time of the days' places at 1280x720 with Mesa's software GL (offscreen, the
-// same drawing code as the window), seen from where each day's screenshot stands, with
-// the sun's shadows (high) and without (low). The densest place is cell block A (day 3).
+// same drawing code as the window), with the sun's shadows (high) and without (low), seen
+// from the game's camera behind the agent at the day's first spawn point (view 0) or from
+// where each day's screenshot stands (view 1, the game's camera switched off), which sees
+// more of the place. The densest place is cell block A (day 3).
 // Budgets: 16.7 ms high, 8 ms low. Counters: draw calls and triangles of the cameras'
-// passes, and the shadow pass's draw calls.
+// passes, and the shadow pass's draw calls. The CPU column is the whole process's (Mesa's
+// rasteriser threads too): on a machine shared with other work it is the steadier figure,
+// and the frame takes no longer than it on a quiet one, however many threads Mesa uses.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -14,6 +18,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/packages/character/third_person_camera.h"
 
 namespace {
 
@@ -34,6 +39,7 @@ const std::map<int, View> kViews = {
 void draw_day(benchmark::State& state) {
   const int day = static_cast<int>(state.range(0));
   const bool high = state.range(1) != 0;
+  const bool overview = state.range(2) != 0;
   gallows::log::set_console(false);
   gallows::front::set_render_quality(high ? gallows::front::RenderQuality::kHigh
                                           : gallows::front::RenderQuality::kLow);
@@ -53,7 +59,10 @@ void draw_day(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < 10; ++i) engine.frame(1.0f / 60.0f);
-  if (gallows::GameObject* camera = engine.find("Main Camera")) {
+  gallows::GameObject* camera = engine.find("Main Camera");
+  if (camera && overview) {
+    if (auto* follow = camera->get_component<gallows::ThirdPersonCamera>())
+      follow->set_enabled(false);
     const View& view = kViews.at(day);
     camera->transform().set_position(view.position);
     camera->transform().set_euler_angles(view.angles);
@@ -72,17 +81,14 @@ void draw_day(benchmark::State& state) {
   state.counters["shadow_draws"] = stats.shadow_draw_calls;
   state.counters["triangles"] = stats.triangles;
   state.counters["own_meshes"] = stats.meshes;
+  state.counters["cameras"] = stats.cameras;
 }
 
 BENCHMARK(draw_day)
-    ->ArgNames({"day", "shadows"})
-    ->Args({3, 1})
-    ->Args({3, 0})
-    ->Args({6, 1})
-    ->Args({6, 0})
-    ->Args({1, 1})
-    ->Args({1, 0})
+    ->ArgNames({"day", "shadows", "view"})
+    ->ArgsProduct({{3, 6, 1}, {1, 0}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 }  // namespace

@@ -42,6 +42,8 @@ def scenario(day):
     if day == 0:
         steps += [{"seconds": 5}]
     steps += [
+        # The game's camera follows the agent; switched off, the camera stays where it is put.
+        {"set": "Main Camera:ThirdPersonCamera", "field": "enabled", "value": False},
         {"set": "Main Camera:Transform", "field": "position", "value": list(position)},
         {"set": "Main Camera:Transform", "field": "eulerAngles", "value": list(angles)},
         {"frames": 2}]

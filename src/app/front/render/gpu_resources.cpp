@@ -1,15 +1,28 @@
 #include "app/front/render/gpu_resources.h"
 
+#include <string>
+
 #include "app/front/render/primitive_shapes.h"
 #include "app/front/render/shader_sources.h"
 
 namespace gallows::front {
 
+namespace {
+
+LitUniforms uniforms_of(const ShaderProgram& lit) {
+  return {lit.uniform("u_model"),   lit.uniform("u_normal_matrix"), lit.uniform("u_color"),
+          lit.uniform("u_pattern"), lit.uniform("u_pattern_scale"), lit.uniform("u_emission")};
+}
+
+}  // namespace
+
 GpuResources::GpuResources() {
   lit.build("lit", kLitVertex, kLitFragment, {{kPosition, "a_position"}, {kNormal, "a_normal"}});
-  lit_uniforms = {lit.uniform("u_model"),         lit.uniform("u_normal_matrix"),
-                  lit.uniform("u_color"),         lit.uniform("u_pattern"),
-                  lit.uniform("u_pattern_scale"), lit.uniform("u_emission")};
+  lit_uniforms = uniforms_of(lit);
+  const std::string unshadowed = std::string(kUnshadowed) + kLitFragment;
+  lit_unshadowed.build("lit without shadows", kLitVertex, unshadowed.c_str(),
+                       {{kPosition, "a_position"}, {kNormal, "a_normal"}});
+  lit_unshadowed_uniforms = uniforms_of(lit_unshadowed);
   depth.build("depth", kDepthVertex, kDepthFragment, {{kPosition, "a_position"}});
   flat.build("flat", kFlatVertex, kFlatFragment,
              {{kPosition, "a_position"}, {kTexCoord, "a_uv"}, {kColor, "a_color"}});

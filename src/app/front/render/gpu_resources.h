@@ -33,6 +33,9 @@ struct GpuResources {
 
   ShaderProgram lit;
   LitUniforms lit_uniforms;
+  // The same shading without the sun's shadow map, for passes that draw no shadows.
+  ShaderProgram lit_unshadowed;
+  LitUniforms lit_unshadowed_uniforms;
   ShaderProgram depth;
   ShaderProgram flat;
   std::array<StaticMesh, kPrimitiveCount> meshes;

@@ -28,7 +28,14 @@ void main() {
 }
 )";
 
+// The program for passes without the sun's shadows leaves the shadow map out: software GL
+// runs both sides of a choice for every pixel, so the lookup would cost even when unused.
+inline constexpr const char* kUnshadowed = "#define SUN_SHADOWS 0\n";
+
 inline constexpr const char* kLitFragment = R"(
+#ifndef SUN_SHADOWS
+#define SUN_SHADOWS 1
+#endif
 const int kMaxLamps = 3;
 uniform vec4 u_color;
 uniform vec3 u_ambient;
@@ -115,7 +122,11 @@ float lit_fraction() {
 void main() {
   // Sampled here, outside the loop: a texture read in control flow that differs between
   // neighbouring pixels has no defined result (software GL returns 0).
+#if SUN_SHADOWS
   float sun_lit = u_shadow_light > 0 ? lit_fraction() : 1.0;
+#else
+  float sun_lit = 1.0;
+#endif
   vec3 n = normalize(v_normal);
   // The side the camera sees is lit: turned by the eye's position rather than by the
   // triangle's winding, which a camera's mirrored view turns round.

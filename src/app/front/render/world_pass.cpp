@@ -170,10 +170,10 @@ void set_look(const LitUniforms& u, const MaterialLook& look) {
   gl::Uniform1f(u.emission, look.emission);
 }
 
-void draw_mesh(const GpuResources& gpu, const MeshItem& item, WorldStats& stats) {
+void draw_mesh(const GpuResources& gpu, const LitUniforms& u, const MeshItem& item,
+               WorldStats& stats) {
   const Mat4& model = item.model;
   const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(model)));
-  const LitUniforms& u = gpu.lit_uniforms;
   gl::UniformMatrix4fv(u.model, 1, GL_FALSE, &model[0][0]);
   gl::UniformMatrix3fv(u.normal_matrix, 1, GL_FALSE, &normal_matrix[0][0]);
   set_look(u, item.look);
@@ -182,8 +182,7 @@ void draw_mesh(const GpuResources& gpu, const MeshItem& item, WorldStats& stats)
   stats.triangles += gpu.triangles(item.renderer->mesh);
 }
 
-void draw_group(const GpuResources& gpu, const BatchGroup& group, WorldStats& stats) {
-  const LitUniforms& u = gpu.lit_uniforms;
+void draw_group(const LitUniforms& u, const BatchGroup& group, WorldStats& stats) {
   const Mat4 identity(1);
   const glm::mat3 normal_identity(1);
   gl::UniformMatrix4fv(u.model, 1, GL_FALSE, &identity[0][0]);
@@ -438,38 +437,50 @@ WorldStats WorldPass::draw(Engine& engine, Vec2 screen, GpuResources& gpu, FlatB
 
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LEQUAL);
-    gpu.lit.use();
-    gpu.lit.set("u_view_projection", view_projection);
-    gpu.lit.set("u_eye", eye);
+    const ShaderProgram& lit = sun_shadows ? gpu.lit : gpu.lit_unshadowed;
+    const LitUniforms& u = sun_shadows ? gpu.lit_uniforms : gpu.lit_unshadowed_uniforms;
+    lit.use();
+    lit.set("u_view_projection", view_projection);
+    lit.set("u_eye", eye);
     const bool fog = settings && settings->fog && settings->fog_end_distance > 0;
-    gpu.lit.set("u_fog_color",
-                Vec4(settings ? settings->fog_color.r : 0, settings ? settings->fog_color.g : 0,
-                     settings ? settings->fog_color.b : 0, 1));
-    gpu.lit.set("u_fog_range", fog ? Vec2(settings->fog_start_distance,
-                                          std::max(settings->fog_end_distance,
-                                                   settings->fog_start_distance + 0.01f))
-                                   : Vec2(0));
-    set_lights(gpu.lit, sun, chosen_lights_, *camera, ambient);
+    lit.set("u_fog_color",
+            Vec4(settings ? settings->fog_color.r : 0, settings ? settings->fog_color.g : 0,
+                 settings ? settings->fog_color.b : 0, 1));
+    lit.set("u_fog_range",
+            fog ? Vec2(settings->fog_start_distance,
+                       std::max(settings->fog_end_distance, settings->fog_start_distance + 0.01f))
+                : Vec2(0));
+    set_lights(lit, sun, chosen_lights_, *camera, ambient);
     // The low setting lights the nearest lamp only: each lamp costs every pixel.
-    gpu.lit.set("u_lamp_count", shadows_ ? kMaxLamps : 1);
-    gpu.lit.set("u_shadow_light", sun_shadows ? 1 : 0);
-    gpu.lit.set("u_shadow_matrix", sun_shadows ? shadow_matrix_ : Mat4(1));
+    lit.set("u_lamp_count", shadows_ ? kMaxLamps : 1);
+    lit.set("u_shadow_light", sun_shadows ? 1 : 0);
+    lit.set("u_shadow_matrix", sun_shadows ? shadow_matrix_ : Mat4(1));
     gl::ActiveTexture(GL_TEXTURE1);
     gl::BindTexture(GL_TEXTURE_2D, shadow_map_.texture());
     gl::ActiveTexture(GL_TEXTURE0);
-    gpu.lit.set("u_shadow_map", 1);
+    lit.set("u_shadow_map", 1);
 
     gl::Disable(GL_BLEND);
     gl::DepthMask(GL_TRUE);
+    // Depth first, colour after: software GL then shades each visible pixel of the opaque
+    // world once instead of every surface drawn over it (the floor pads over the ground,
+    // the walls over both). The same program and matrices give the same depths.
+    gl::ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    WorldStats depth_only;
     for (const BatchGroup* group : groups)
-      if (camera->draws_layer(group->layer) && !group->look.blended) draw_group(gpu, *group, stats);
-    for (const MeshItem* item : opaque_) draw_mesh(gpu, *item, stats);
+      if (camera->draws_layer(group->layer) && !group->look.blended)
+        draw_group(u, *group, depth_only);
+    for (const MeshItem* item : opaque_) draw_mesh(gpu, u, *item, depth_only);
+    gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    for (const BatchGroup* group : groups)
+      if (camera->draws_layer(group->layer) && !group->look.blended) draw_group(u, *group, stats);
+    for (const MeshItem* item : opaque_) draw_mesh(gpu, u, *item, stats);
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl::DepthMask(GL_FALSE);
     for (const BatchGroup* group : groups)
-      if (camera->draws_layer(group->layer) && group->look.blended) draw_group(gpu, *group, stats);
-    for (const MeshItem* item : blended_) draw_mesh(gpu, *item, stats);
+      if (camera->draws_layer(group->layer) && group->look.blended) draw_group(u, *group, stats);
+    for (const MeshItem* item : blended_) draw_mesh(gpu, u, *item, stats);
     stats.meshes += static_cast<int>(opaque_.size() + blended_.size());
 
     flats_.clear();
