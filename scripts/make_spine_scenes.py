@@ -144,10 +144,10 @@ def day_list():
     buttons = []
     for i, day in enumerate(DAYS):
         x = -450 + (i % 4) * 300
-        y = 150 - (i // 4) * 180
+        y = 150 - (i // 4) * 160
         clicks = [gui("SelectLevel", 0)] if i == 0 else [gui("SublevelNavigate", i), gui("Tihtih", 1)]
         label = day if i == 0 else f"{day}\n{PLACES[i - 1]}"
-        buttons.append(button(f"LevelButton{i}", label, (x, y), clicks, size=(240, 160), font=30))
+        buttons.append(button(f"LevelButton{i}", label, (x, y), clicks, size=(240, 140), font=30))
     return obj("LevelPanel0", [stretch()], [
         text("Heading", "Choose a day", (0, 270), (1200, 60), font=50),
     ] + buttons)
@@ -157,7 +157,7 @@ def mission_groups():
     groups = []
     for day in range(1, 11):
         first = 3 * (day - 1) + 1
-        y = 300 - (day - 1) * 66
+        y = 220 - (day - 1) * 48
         row = [text("DayLabel", f"Day {day}: {PLACES[day - 1]}", (-560, 0), (520, 60), font=30,
                     align="MiddleLeft")]
         for slot in range(3):
@@ -172,9 +172,9 @@ def mission_groups():
 
 def mission_list():
     return obj("LevelPanel1", [stretch()], [
-        text("Heading", "Choose a mission", (0, 390), (1200, 80), font=56),
+        text("Heading", "Choose a mission", (0, 310), (1200, 80), font=56),
     ] + mission_groups() + [
-        button("DaysButton", "All days", (-700, 390), [gui("Tihtih", 0)], size=(300, 80)),
+        button("DaysButton", "All days", (-700, 310), [gui("Tihtih", 0)], size=(300, 80)),
     ], active=False)
 
 
@@ -191,9 +191,10 @@ def first_level_skip():
 
 
 def level_select_panel():
-    # A bar across the bottom of any screen: Back at its left end, the coins at its right.
+    # A bar across the bottom of any screen, Back at its left end and the coins at its
+    # right, standing on the advert banner's strip (120 units) rather than under it.
     bar = {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 0],
-                                               "anchoredPosition": [0, 60], "sizeDelta": [0, 120]}}
+                                               "anchoredPosition": [0, 180], "sizeDelta": [0, 100]}}
     bottom = obj("BottomPanel", [bar, {"type": "Image", "fields": {"color": DIM_BG}}], [
         at_side(button("BackButton", "Back", (180, 0), [gui("MainMenu")], size=(300, 90)), 0),
         at_side(text("CoinsLabel", "Coins", (-420, 0), (200, 80), font=36, align="MiddleRight"), 1),
@@ -341,20 +342,25 @@ def outcome_buttons(next_action):
     ]
 
 
+OUTCOME_BG = [0.05, 0.06, 0.08, 1.0]
+
+
 def level_panels(tutorial):
     next_action = [gui("TutorialDone")] if tutorial else [gui("Onnext")]
+    # The outcome panels are opaque: a level's own badges and captions drawn before them
+    # must not show through.
     complete = panel("LevelCompletePanel", [
         text("Title", "Mission complete", (0, 360), (1200, 120), font=80, color=DONE),
         obj("MissionLines", [stretch()], mission_lines("MissionLine", "Done", "NotDone")),
         text("ClosingStatement", "The last day has come. Everything you did leads to the "
              "gallows yard.", (0, 0), (1400, 200), font=44, active=False),
-    ] + outcome_buttons(next_action))
+    ] + outcome_buttons(next_action), color=OUTCOME_BG)
     failed = panel("LevelFailedPanel", [
         text("Title", "Mission failed", (0, 360), (1200, 120), font=80, color=NOT_DONE),
         obj("MissionLines", [stretch()], mission_lines("FailedLine", "FailedDone", "FailedFailed")),
         button("RestartButton", "Restart", (200, -330), [gui("OnRestart")], color=BUTTON_GO),
         button("MainMenuButton", "Main menu", (-200, -330), [gui("GotoMainMenu")]),
-    ])
+    ], color=OUTCOME_BG)
     paused = panel("PausePanel", [
         text("Title", "Paused", (0, 360), (1200, 120), font=80),
         obj("MissionLines", [stretch()], mission_lines("PausedLine", "", "", with_marks=False)),

@@ -98,9 +98,12 @@ def _hud_panel(tutorial):
                                                         "fillMethod": "Horizontal",
                                                         "raycastTarget": False}}]),
         # The mission line has a row of its own under the health bar and the clock, which
-        # leave it too little room between them on a 4:3 screen.
-        _text("HintText", "", (0, 262), (760, 70), font=30),
-        _text("LocationArea", "", (0, 200), (700, 50), font=26, color=[0.8, 0.8, 0.6, 1]),
+        # leave it too little room between them on a 4:3 screen; it keeps to the top edge
+        # with them, so a wide phone does not bring the bar down onto it.
+        _text("HintText", "", (0, 270), (760, 70), font=30),
+        # The place's name sits on the left, under the inventory and over the joystick:
+        # the middle column is the mission line's, the panels' titles' and the countdown's.
+        _text("LocationArea", "", (-760, -40), (360, 50), font=26, color=[0.8, 0.8, 0.6, 1]),
         _text("LevelTime", "0:00", (560, 350), (200, 70), font=40),
         # The coin counter pops when coins are spent; the hints button when they fall short.
         _button("CoinsButton", "Coins", (850, 350), [_gui("setuipanel", 15)], size=(180, 90),
@@ -118,17 +121,17 @@ def _hud_panel(tutorial):
         # The controller package drives the buttons below; the HUD only shows them.
         _button("LockOnButton", "Lock on", (780, 80), [], size=(220, 100), active=False,
                 extra=[_clip_player([PULSE_CLIP], PULSE_CLIP)]),
-        _button("NeckBreakTimeline", "Takedown", (780, -60), [_gui("breakNeckTrigger")],
+        _button("NeckBreakTimeline", "Takedown", (780, -30), [_gui("breakNeckTrigger")],
                 size=(220, 100), active=False),
-        _button("NeckBreakButton", "Break neck", (780, -190), [_gui("BreakTheNeck")],
+        _button("NeckBreakButton", "Break neck", (780, -140), [_gui("BreakTheNeck")],
                 size=(220, 100), color=BUTTON_STOP, active=False),
-        _obj("NeckBreakInvector", [_rect((780, -310), (220, 100))], active=False),
-        _button("CustomActionButton", "Use", (540, -190),
+        _obj("NeckBreakInvector", [_rect((780, -250), (220, 100))], active=False),
+        _button("CustomActionButton", "Use", (540, -140),
                 [_call("Player", "CustomAction", component="PlayerInput")],
                 size=(220, 100), active=False, extra=[_clip_player([PULSE_CLIP], PULSE_CLIP)]),
-        _button("HandsButton", "Pick up", (540, -310), [], size=(220, 100), active=False),
-        _button("CrouchButton", "Crouch", (540, -430), [], size=(220, 90)),
-        _button("SprintButton", "Sprint", (780, -430), [], size=(220, 90), active=False),
+        _button("HandsButton", "Pick up", (540, -250), [], size=(220, 100), active=False),
+        _button("CrouchButton", "Crouch", (540, -355), [], size=(220, 90)),
+        _button("SprintButton", "Sprint", (780, -355), [], size=(220, 90), active=False),
         _button("PlayPuzzleButton", "Hack the lock", (0, -300), [_gui("Play_Puzzele")],
                 size=(360, 100), color=BUTTON_GO, active=False),
     ]
@@ -166,22 +169,27 @@ def _note_panel():
     ])
 
 
+# The clear panels shown over the HUD title themselves in its top row, between the health
+# bar and the clock, which on a 4:3 screen leave about 530 units between them.
+HUD_ROW_TITLE = (65, 355)
+
+
 def _neck_break_panel():
     return _panel("NeckBreakPanel", [
-        _text("Title", "Silent takedown", (0, 380), (1200, 100), font=56),
+        _text("Title", "Silent takedown", HUD_ROW_TITLE, (500, 60), font=34),
     ], color=CLEAR)
 
 
 def _camera_switch_off_panel():
     return _panel("CameraSwitchOffPanel", [
-        _text("Title", "Switching the camera off", (0, 380), (1200, 100), font=56),
-        _obj("CountdownBack", [_rect((0, 120), (220, 220)),
+        _text("Title", "Switching the camera off", HUD_ROW_TITLE, (500, 60), font=34),
+        _obj("CountdownBack", [_rect((0, 50), (220, 220)),
                                {"type": "Image", "fields": {"color": [0.1, 0.1, 0.1, 0.8]}}]),
-        _obj("CountdownFill", [_rect((0, 120), (220, 220)),
+        _obj("CountdownFill", [_rect((0, 50), (220, 220)),
                                {"type": "Image", "fields": {
                                    "color": GOOD, "type": "Filled", "fillMethod": "Radial360",
                                    "fillAmount": 0, "raycastTarget": False}}]),
-        _text("CountdownText", "", (0, 120), (200, 100), font=56),
+        _text("CountdownText", "", (0, 50), (200, 100), font=56),
     ], color=CLEAR)
 
 
@@ -225,7 +233,7 @@ def _hint_panel():
         _button("PreviousButton", "<", (-760, 0), [_gui("HintSelect", -1)], size=(120, 120),
                 font=56),
         _button("NextButton", ">", (760, 0), [_gui("HintSelect", 1)], size=(120, 120), font=56),
-        _button("CloseButton", "Close", (0, -400), [_gui("HintPanelActiveFalse")]),
+        _button("CloseButton", "Close", (0, -350), [_gui("HintPanelActiveFalse")]),
     ])
 
 
@@ -242,12 +250,14 @@ def _hint_reward():
 def _major_hint():
     name = "MajorHint"
     # Its appearance plays whenever it is switched on, so the same hint twice shows twice.
-    return _obj(name, [_rect((0, 180), (1100, 160)),
+    # Below the middle: the mission line, the place and the camera switch-off countdown
+    # keep the band above it, the action buttons the sides.
+    return _obj(name, [_rect((0, -160), (840, 180)),
                        {"type": "Image", "fields": {"color": [0.1, 0.12, 0.16, 0.9]}},
                        _clip_player([COIN_FEEDBACK_CLIP], COIN_FEEDBACK_CLIP),
                        {"type": "UiActiveCheck"}], [
-        _text("MajorText", "", (-60, 0), (920, 140), font=32),
-        _button("OkButton", "OK", (480, 0), [_closes_itself(_path(CANVAS, name))],
+        _text("MajorText", "", (-70, 0), (660, 160), font=32),
+        _button("OkButton", "OK", (340, 0), [_closes_itself(_path(CANVAS, name))],
                 size=(120, 80)),
     ], active=False)
 
@@ -269,9 +279,9 @@ def _conversation_panel(conversation):
     return _obj(name, [_stretch()] + components, [
         _text("Speaker", "", (0, 330), (1200, 70), font=40, color=[0.9, 0.85, 0.5, 1]),
         _text("Line", "", (0, 200), (1400, 180), font=36),
-        _button("NextButton", "Next", (700, -440), [], size=(240, 80)),
+        _button("NextButton", "Next", (700, -360), [], size=(240, 80)),
     ] + choices + [
-        _button("CloseButton", "Leave", (-700, -440), [_gui("Switch_Dialogoff")],
+        _button("CloseButton", "Leave", (-700, -360), [_gui("Switch_Dialogoff")],
                 size=(240, 80)),
     ], active=False)
 
@@ -279,11 +289,11 @@ def _conversation_panel(conversation):
 def _camera_view_panel():
     return _panel(CAMERA_VIEW, [
         _text("Title", "Security cameras", (0, 110), (700, 70), font=44),
-        _button("PreviousButton", "< Camera", (-820, 20), [_gui("CameraSwitch", -1)],
+        _button("PreviousButton", "< Camera", (-820, 90), [_gui("CameraSwitch", -1)],
                 size=(240, 90)),
-        _button("NextButton", "Camera >", (-820, -90), [_gui("CameraSwitch", 1)],
+        _button("NextButton", "Camera >", (-820, -20), [_gui("CameraSwitch", 1)],
                 size=(240, 90)),
-        _button("BackButton", "Back", (-820, -200), [_gui("CameraBAck")], size=(240, 90)),
+        _button("BackButton", "Back", (-820, -130), [_gui("CameraBAck")], size=(240, 90)),
     ], color=[0, 0, 0, 0.15])
 
 

@@ -111,7 +111,7 @@ def _wire_hud(canvas, hud):
 
 def _attack_button():
     return {"name": "AttackButton",
-            "components": [_rect((300, -430), (220, 90)),
+            "components": [_rect((300, -355), (220, 90)),
                            {"type": "Image", "fields": {"color": [0.45, 0.2, 0.16, 1]}},
                            {"type": "Button", "fields": {"onClick": [
                                _call(PLAYER, "PlayerInput", "Attack")]}}],
@@ -135,10 +135,10 @@ def look_pad():
 def joystick():
     return [
         {"name": "JoystickBase", "components": [
-            _rect((-700, -400), (280, 280)),
+            _rect((-700, -265), (280, 280)),
             {"type": "Image", "fields": {"color": [1, 1, 1, 0.12], "raycastTarget": False}}]},
         {"name": "Joystick", "components": [
-            _rect((-700, -455), (150, 150)),
+            _rect((-700, -320), (150, 150)),
             {"type": "Image", "fields": {"color": [1, 1, 1, 0.35]}},
             {"type": "Joystick", "fields": {"movementRange": 110}}]},
     ]

@@ -116,8 +116,9 @@ def camera(place):
 def puzzle_canvas(root_path, door, title, hint, children, countdown=True):
     """The root's canvas: title, the first-time hint, the countdown, the skip button and
     the puzzle's own labels and controls."""
-    # The hint sits low enough to stay clear of a banner advert across the top; the
-    # countdown has the bottom-left corner.
+    # In a level the advert banner runs along the bottom: the countdown and the skip
+    # button take the top bar's corners, beside the title, and the puzzles keep their
+    # controls above the banner's strip.
     top = [
         plate("TopBar", (0, 440), (1920, 200), [0.03, 0.035, 0.05, 0.85]),
         label("Title", f"Lock {door}: {title}", (0, 480), (1400, 70), font=44, color=GOLD),
@@ -125,9 +126,9 @@ def puzzle_canvas(root_path, door, title, hint, children, countdown=True):
     ]
     last = []
     if countdown:  # over the puzzle's own plates
-        last.append(plate("TimerPlate", (-820, -490), (220, 70), [0, 0, 0, 0.6], [
+        last.append(plate("TimerPlate", (-820, 470), (220, 70), [0, 0, 0, 0.6], [
             label("Countdown", " 0:00", (0, 0), (220, 70), font=44)]))
-    skip = days.button("SkipButton", "Skip (watch a video)", (740, -490),
+    skip = days.button("SkipButton", "Skip (watch a video)", (740, 470),
                        [days.call(MANAGER, "Level_Manger", "skipBtnClikced")],
                        size=(400, 80), color=SKIP, font=30)
     canvas = days.canvas("PuzzleCanvas", top + list(children) + last + [skip], sorting_order=1)
@@ -305,7 +306,7 @@ def reactor(door, kind, tag, index, rings_spec, title):
                                     "Radius": radius, "_angle": math.radians(start)}}]))
         bots.append(piece_path)
         x = -850 + width // 2 + width * k
-        controls.append(days.button(f"Controller{k + 1}", f"Stop ring {k + 1}", (x, -385),
+        controls.append(days.button(f"Controller{k + 1}", f"Stop ring {k + 1}", (x, -355),
                                     [days.call(ring_path, "Rotator", "Stopit")],
                                     size=(min(360, width - 40), 100), color=colour, font=32,
                                     extra=[pulse()]))
@@ -490,12 +491,12 @@ def pin_forward(door, kind, tag):
                                               for k in range(len(STATIONS))]}}]))
     pin = days.path(pieces, "Pin")
     controls = [
-        days.button("Up", "Up", (-260, -400), [days.call(pin, "Player_lerping", "MOveup")],
+        days.button("Up", "Up", (-260, -345), [days.call(pin, "Player_lerping", "MOveup")],
                     size=(220, 100)),
-        days.button("Forward", "Forward", (0, -400),
+        days.button("Forward", "Forward", (0, -345),
                     [days.call(pin, "Player_lerping", "MOveforward")], size=(260, 100),
                     color=[0.16, 0.45, 0.22, 1]),
-        days.button("Down", "Down", (260, -400), [days.call(pin, "Player_lerping", "MOvedown")],
+        days.button("Down", "Down", (260, -345), [days.call(pin, "Player_lerping", "MOvedown")],
                     size=(220, 100)),
         label("Start", "start", Place.canvas(STATIONS[0], -0.8), (160, 40), font=26, color=DIM),
         label("Goal", "goal", Place.canvas(STATIONS[-1], -0.8), (160, 40), font=26, color=GOLD),

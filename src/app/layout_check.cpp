@@ -9,6 +9,7 @@
 
 #include <stb_truetype.h>
 
+#include "ads/ads_manager.h"
 #include "app/front/render/text_layout.h"
 #include "app/front/render/utf8.h"
 #include "flow/guimanager.h"
@@ -16,6 +17,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/input/joystick.h"
+#include "platform/packages/ads/primary_ad_sdk.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -29,9 +31,9 @@
 namespace gallows {
 namespace {
 
-// The advert banner the game shows: an anchored adaptive banner across the top, 60 dp
-// tall at two canvas units per dp on the 1920 x 1080 reference canvas.
-constexpr float kBannerUnits = 120;
+// Canvas units per density-independent pixel on the 1920 x 1080 reference canvas, as the
+// ad network draws its banner strips.
+constexpr float kBannerUnitsPerDp = 2;
 // Rectangles that share less than this (in pixels) do not count as overlapping: edges
 // that touch, and rounding.
 constexpr float kSlack = 1.5f;
@@ -180,6 +182,35 @@ std::vector<Element> visible_elements(Engine& engine, Vec2 screen, FileMetrics& 
   return shown;
 }
 
+// Where the advert banner stands in a scene, and how big it is: the ad manager's banner
+// kind (it survives scene loads, so the menu's manager serves every later scene).
+struct BannerModel {
+  BannerType type = BannerType::AdaptiveBanner;
+  std::vector<BannerPosition> positions;
+};
+
+ScreenRect banner_rect(BannerType type, BannerPosition position, Vec2 screen) {
+  namespace sdk = gallows::ads;
+  sdk::AdSize size =
+      sdk::AdSize::anchored_adaptive_for_current_orientation(sdk::AdSize::kFullWidth);
+  if (type == BannerType::SmartBanner) size = sdk::AdSize::smart_banner();
+  if (type == BannerType::NormalBanner) size = sdk::AdSize::banner();
+  // The banner's canvas scales like the game's: halfway between width and height.
+  const float scale =
+      std::exp2(0.5f * (std::log2(screen.x / 1920.0f) + std::log2(screen.y / 1080.0f)));
+  const float height = static_cast<float>(size.height) * kBannerUnitsPerDp * scale;
+  const float width = size.width == sdk::AdSize::kFullWidth
+                          ? screen.x
+                          : static_cast<float>(size.width) * kBannerUnitsPerDp * scale;
+  const float left = 0.5f * (screen.x - width);
+  if (position == BannerPosition::Top) return {{left, screen.y - height}, {left + width, screen.y}};
+  return {{left, 0}, {left + width, height}};
+}
+
+const char* name_of(BannerPosition position) {
+  return position == BannerPosition::Top ? "top" : "bottom";
+}
+
 std::string describe(const ScreenRect& r) {
   std::ostringstream s;
   s << "[" << std::lround(r.min.x) << "," << std::lround(r.min.y) << " - " << std::lround(r.max.x)
@@ -187,7 +218,7 @@ std::string describe(const ScreenRect& r) {
   return s.str();
 }
 
-void check_state(Engine& engine, Vec2 screen, float banner_height, FileMetrics& metrics,
+void check_state(Engine& engine, Vec2 screen, const BannerModel& banner, FileMetrics& metrics,
                  const LayoutProblem& where, std::vector<LayoutProblem>& problems) {
   const std::vector<Element> shown = visible_elements(engine, screen, metrics);
   const auto add = [&](std::string message) {
@@ -199,14 +230,16 @@ void check_state(Engine& engine, Vec2 screen, float banner_height, FileMetrics& 
     p.message = std::move(message);
     problems.push_back(std::move(p));
   };
-  const ScreenRect banner{{0, screen.y - banner_height}, {screen.x, screen.y}};
   for (size_t i = 0; i < shown.size(); ++i) {
     const Element& a = shown[i];
     const ScreenRect& r = a.rect;
     if (r.min.x < -kSlack || r.min.y < -kSlack || r.max.x > screen.x + kSlack ||
         r.max.y > screen.y + kSlack)
       add(a.path + " " + describe(r) + " leaves the screen");
-    if (a.control && overlap(r, banner) > kSlack) add(a.path + " lies under the advert banner");
+    for (BannerPosition position : banner.positions)
+      if (a.control && overlap(r, banner_rect(banner.type, position, screen)) > kSlack)
+        add(a.path + " " + describe(r) + " lies under the advert banner at the " +
+            name_of(position));
     for (size_t j = i + 1; j < shown.size(); ++j) {
       const Element& b = shown[j];
       if (related(*a.object, *b.object)) continue;
@@ -275,6 +308,7 @@ std::vector<LayoutProblem> check_layout(const std::filesystem::path& assets_dir,
     Engine reader(EngineOptions{assets_dir, ""});
     for (const BuildEntry& entry : reader.scenes().build_list()) scenes.push_back(entry.name);
   }
+  BannerType banner_type = BannerType::AdaptiveBanner;
   for (const std::string& scene : scenes) {
     for (const LayoutScreen& shape : kLayoutScreens) {
       Engine engine(EngineOptions{assets_dir, ""});
@@ -285,17 +319,27 @@ std::vector<LayoutProblem> check_layout(const std::filesystem::path& assets_dir,
         continue;
       }
       for (int i = 0; i < kSettleFrames; ++i) engine.frame(1.0f / 60);
-      // The banner's canvas scales like the game's: halfway between width and height.
-      const float banner =
-          kBannerUnits *
-          std::exp2(0.5f * (std::log2(screen.x / 1920.0f) + std::log2(screen.y / 1080.0f)));
+      // The menu's Play puts the banner at the bottom before any level opens, and a level
+      // keeps it there; a scene with its own ad manager also shows it where that manager
+      // creates it (the menu's Back puts it there again).
+      BannerModel banner;
+      banner.positions = {BannerPosition::Bottom};
+      if (const AdsManager* manager = AdsManager::Instance.get()) {
+        if (manager->selectedBannerPosition != BannerPosition::Bottom)
+          banner.positions.push_back(manager->selectedBannerPosition);
+        banner_type = manager->selectedBannerType;
+      }
+      banner.type = banner_type;
       check_state(engine, screen, banner, metrics, {scene, shape.name, "as opened", ""}, problems);
       const std::vector<GameObject*> covering = covering_panels(engine, screen);
       const std::vector<GameObject*> flow_open = open_flow_panels();
       for (GameObject* panel : panels_of(engine)) {
         // The game shows one screen-filling panel at a time: the one open now steps aside.
+        // A see-through flow panel (a countdown, a takedown's title) comes over the HUD
+        // instead, as the flow switches it on beside the panel that is up.
         std::vector<GameObject*> aside = covering;
-        if (is_flow_panel(*panel)) aside.insert(aside.end(), flow_open.begin(), flow_open.end());
+        if (is_flow_panel(*panel) && covers(*panel, screen))
+          aside.insert(aside.end(), flow_open.begin(), flow_open.end());
         for (GameObject* other : aside) other->set_active(false);
         panel->set_active(true);
         check_state(engine, screen, banner, metrics, {scene, shape.name, panel->name(), ""},

@@ -6,8 +6,11 @@
 // joystick, on-screen button), gauge (a filled image) and text (its ink, as the front end
 // lays it out) gets its
 // screen rectangle, and the check reports two that overlap, one that leaves the screen,
-// and a control under the advert banner's strip (full width across the top, 60 dp tall).
-// What a full-screen panel covers is hidden and not checked against what lies over it.
+// and one under the advert banner's strip: at the bottom in every scene (the menu's Play
+// moves it there before a level opens) and also where a scene's own ad manager creates it,
+// at the size of that manager's banner kind.
+// What a full-screen panel covers is hidden and not checked against what lies over it; a
+// see-through panel of the screen flow is checked over the panel that is up (the HUD).
 
 #include <filesystem>
 #include <ostream>

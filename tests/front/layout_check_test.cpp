@@ -59,6 +59,12 @@ class LayoutCheckFixture : public ::testing::Test {
            {"type": "Image", "fields": {"type": ")" +
            (filled ? "Filled" : "Simple") + R"("}}]})";
   }
+  static std::string ad_manager(const std::string& position,
+                                const std::string& type = "AdaptiveBanner") {
+    return R"({"name": "Ads", "components": [{"type": "AdsManager", "fields": {
+           "selectedBannerPosition": ")" +
+           position + R"(", "selectedBannerType": ")" + type + R"("}}]})";
+  }
   static std::string text(const std::string& name, int x, int y) {
     return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform", "fields": {
            "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": [)" +
@@ -79,7 +85,12 @@ TEST_F(LayoutCheckFixture, FindsOverlapsLeavingTheScreenAndTheBannerStrip) {
       {"apart", button("A", -400, 0) + "," + button("B", 400, 0), nullptr},
       {"overlapping", button("A", 0, 0) + "," + button("B", 100, 0), "overlaps"},
       {"off the right edge", button("A", 1000, 0), "leaves the screen"},
-      {"under the banner", button("A", 0, 500), "under the advert banner"},
+      {"under the bottom banner", button("A", 0, -480), "under the advert banner at the bottom"},
+      {"at the top, without an ad manager to put the banner there", button("A", 0, 440), nullptr},
+      {"at the top, under the menu's banner", ad_manager("Top") + "," + button("A", 0, 440),
+       "under the advert banner at the top"},
+      {"clear of a normal banner's 320 dp",
+       ad_manager("Top", "NormalBanner") + "," + button("A", -500, 440), nullptr},
       {"a text over a health bar", gauge("Bar", -150, 0) + "," + text("Hint", 0, 0), "overlaps"},
       {"a text over a plain backdrop", gauge("Back", -150, 0, false) + "," + text("Hint", 0, 0),
        nullptr},
@@ -109,6 +120,37 @@ TEST_F(LayoutCheckFixture, APanelIsCheckedWhenShownAndCoversWhatLiesUnderIt) {
     EXPECT_EQ(p.state, "Panel");
     EXPECT_NE(p.message.find("Inside"), std::string::npos) << p.message;
     EXPECT_EQ(p.message.find("Under"), std::string::npos) << p.message;
+  }
+}
+
+TEST_F(LayoutCheckFixture, ASeeThroughFlowPanelComesOverTheHudAndAnOpaqueOneReplacesIt) {
+  // The flow's panels: the HUD (up), a clear countdown panel and an opaque pause panel,
+  // each with a button where the HUD has its own.
+  const auto flow_panel = [](const std::string& name, const std::string& color) {
+    return R"({"name": ")" + name + R"(", "active": false, "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+        "sizeDelta": [0, 0]}}, {"type": "Image", "fields": {"color": )" +
+           color + "}}], \"children\": [" + button("Inside", 0, 0) + "]}";
+  };
+  const std::string hud = R"({"name": "Hud", "components": [{"type": "RectTransform",
+      "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+      {"type": "Image", "fields": {"color": [0, 0, 0, 0]}}], "children": [)" +
+                          button("Attack", 0, 0) + "]}";
+  // The HUD is panel 12, the one a level opens on.
+  std::string panels = R"("Canvas/Countdown")";
+  for (int i = 1; i < 12; ++i) panels += R"(, "Canvas/Pause")";
+  panels += R"(, "Canvas/Hud")";
+  const std::string flow = R"({"name": "Flow", "components": [{"type": "Guimanager",
+      "fields": {"uipanel": [)" +
+                           panels + "]}}]}";
+  const auto problems = check(flow + "," + hud + "," + flow_panel("Countdown", "[0, 0, 0, 0]") +
+                              "," + flow_panel("Pause", "[0, 0, 0, 1]"));
+  std::ostringstream report;
+  report_layout(problems, report);
+  ASSERT_FALSE(problems.empty()) << report.str();
+  for (const LayoutProblem& p : problems) {
+    EXPECT_EQ(p.state, "Countdown") << report.str();
+    EXPECT_NE(p.message.find("Attack"), std::string::npos) << p.message;
   }
 }
 
