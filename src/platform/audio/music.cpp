@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,11 +18,42 @@ const std::vector<std::string> kDrums{"kick", "snare", "hat"};
 constexpr float kLongestPiece = 60;  // seconds
 
 // Adds `sound` into `out` from frame `at`, at `gain`; what runs past the end wraps round
-// to the start, so the loop has no seam.
+// to the start, so the loop has no seam. The wrap is taken in whole runs rather than by a
+// division per sample: a theme mixes a few million samples as its scene loads.
 void mix_in(std::vector<float>& out, const SampleBuffer& sound, size_t at, float gain) {
-  for (size_t i = 0; i < sound.samples.size(); ++i)
-    out[(at + i) % out.size()] += static_cast<float>(sound.samples[i]) * gain;
+  const int16_t* from = sound.samples.data();
+  size_t left = sound.samples.size();
+  at %= out.size();
+  while (left > 0) {
+    const size_t run = std::min(left, out.size() - at);
+    float* to = out.data() + at;
+    for (size_t i = 0; i < run; ++i) to[i] += static_cast<float>(from[i]) * gain;
+    from += run;
+    left -= run;
+    at = 0;
+  }
 }
+
+// The notes of one piece, each rendered once: a melody and its chords come back bar after
+// bar, and a note is the same samples wherever it stands.
+class NoteCache {
+ public:
+  const SampleBuffer& note(const SynthDescriptor& d) {
+    for (const Entry& e : entries_)
+      if (e.frequency == d.frequency && e.length == d.length && e.wave == d.wave) return e.samples;
+    entries_.push_back({d.frequency, d.length, d.wave, synthesise(d)});
+    return entries_.back().samples;
+  }
+
+ private:
+  struct Entry {
+    float frequency;
+    float length;
+    Waveform wave;
+    SampleBuffer samples;
+  };
+  std::deque<Entry> entries_;  // a deque: a reference handed out stays good as it grows
+};
 
 SynthDescriptor drum(int kind, int rate) {
   SynthDescriptor d;
@@ -97,6 +129,7 @@ SampleBuffer render_music(const AssetNode& root) {
     return static_cast<size_t>(std::lround(beat * seconds_per_beat * static_cast<float>(rate)));
   };
 
+  NoteCache notes_rendered;
   const AssetNode tracks = music["tracks"];
   for (size_t t = 0; t < tracks.size(); ++t) {
     const AssetNode track = tracks.at(t);
@@ -146,7 +179,7 @@ SampleBuffer render_music(const AssetNode& root) {
         note.length = length * seconds_per_beat;
         for (const float f : chord) {
           note.frequency = f;
-          mix_in(mix, synthesise(note), frame_of(beat) % mix.size(),
+          mix_in(mix, notes_rendered.note(note), frame_of(beat) % mix.size(),
                  gain / static_cast<float>(chord.size()));
         }
       }
@@ -159,8 +192,7 @@ SampleBuffer render_music(const AssetNode& root) {
   out.channels = 1;
   out.samples.resize(mix.size());
   for (size_t i = 0; i < mix.size(); ++i)
-    out.samples[i] =
-        static_cast<int16_t>(std::lround(std::clamp(mix[i] * volume, -32767.0f, 32767.0f)));
+    out.samples[i] = round_sample(std::clamp(mix[i] * volume, -32767.0f, 32767.0f));
   return out;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/audio/audio_clip.h"
 
 namespace gallows {
@@ -24,6 +26,15 @@ struct SynthDescriptor {
 };
 
 SampleBuffer synthesise(const SynthDescriptor& d);
+
+// std::lround for the sample range, without the library call: a menu theme written as
+// notes rounds millions of samples as the scene loads. Equal to std::lround for every float
+// of [-32767, 32767] (the integer part is exact there, and so is what is left of it).
+inline int16_t round_sample(float x) {
+  const int whole = static_cast<int>(x);
+  const float rest = x - static_cast<float>(whole);
+  return static_cast<int16_t>(whole + (rest >= 0.5f) - (rest <= -0.5f));
+}
 
 // Reads the descriptor keys of a sound entry. Throws AssetFormatError.
 SynthDescriptor read_synth_descriptor(const AssetNode& root);
