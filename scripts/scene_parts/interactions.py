@@ -62,7 +62,8 @@ def local_door():
     here = d.path(LEVEL, "Day1", "Mission3")
     x, y, z = DOOR1_AT
     return [
-        door_trigger(1, "LocalDoor", (x, 1.25, z - 3), (4, 2.5, 3),
+        # From behind the stand marker right up to the door.
+        door_trigger(1, "LocalDoor", (x, 1.25, z - 2.25), (4, 2.5, 4.5),
                      d.path(here, "DoorCamera1"), d.path(here, "LocalDoor1", "Handle")),
         _door_camera("DoorCamera1", (x + 3, 2.5, z - 6), (5, -40, 0)),
         swing_door("LocalDoor1", DOOR1_AT, DOOR1_WIDTH, DOOR1_HEIGHT, "newhandlerotate",
