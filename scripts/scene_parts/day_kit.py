@@ -29,7 +29,9 @@ def locked_door(here, number, kind, at, width, spot):
     marker. The trigger opens the world door at `spot` once `fit_world_doors` has found it."""
     x, y, z = at
     return [
-        interactions.door_trigger(number, kind, (x, 1.25, z - 2.5), (width + 1, 2.5, 3),
+        # From behind the stand marker right up to the door: a player who walks straight
+        # to the door is offered its puzzle there.
+        interactions.door_trigger(number, kind, (x, 1.25, z - 2), (width + 1, 2.5, 4),
                                   d.path(here, f"DoorCamera{number}"), f"@{spot}"),
         interactions._door_camera(f"DoorCamera{number}", (x + 3, 2.5, z - 6), (5, -30, 0)),
         d.block("DoorStandPoint", (x, 0.02, z - 2.5), (1.2, 0.02, 1.2), solid=False,

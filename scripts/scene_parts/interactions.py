@@ -62,7 +62,8 @@ def local_door():
     here = d.path(LEVEL, "Day1", "Mission3")
     x, y, z = DOOR1_AT
     return [
-        door_trigger(1, "LocalDoor", (x, 1.25, z - 3), (4, 2.5, 3),
+        # From behind the stand marker right up to the door.
+        door_trigger(1, "LocalDoor", (x, 1.25, z - 2.25), (4, 2.5, 4.5),
                      d.path(here, "DoorCamera1"), d.path(here, "LocalDoor1", "Handle")),
         _door_camera("DoorCamera1", (x + 3, 2.5, z - 6), (5, -40, 0)),
         swing_door("LocalDoor1", DOOR1_AT, DOOR1_WIDTH, DOOR1_HEIGHT, "newhandlerotate",
@@ -99,11 +100,12 @@ def chest(name, position, amount, here, reach_x=None):
     return d.obj(name, components, children, position=position, scale=CHEST_SCALE)
 
 
-def panel_volume(name, position, size, panel_id, extra=()):
+def panel_volume(name, position, size, panel_id, extra=(), reopens=False):
     """A volume that opens panel `panel_id` of the level's panel switcher the first time
-    the player walks in."""
+    the player walks in (every time, with `reopens`)."""
+    fields = {"id": panel_id, "reopens": True} if reopens else {"id": panel_id}
     return d.obj(name, [{"type": "BoxCollider", "fields": {"size": list(size), "isTrigger": True}},
-                        {"type": "PlayerTrigerPanel", "fields": {"id": panel_id}}] + list(extra),
+                        {"type": "PlayerTrigerPanel", "fields": fields}] + list(extra),
                  position=position)
 
 
@@ -116,7 +118,8 @@ def mission2_panels():
     rig = {"type": "level7Mission2", "fields": {"binoculor_Image": d.CAMERA_RIG}}
     return [panel_volume("FenceTalk", (31.5, 1.25, 12), (3, 2.5, 4), 0),
             panel_volume("HutMonitors", (28.5, 1.25, 33), (3, 2.5, 2), 1, [rig]),
-            panel_volume("HutRecords", (31.5, 1.25, 33), (3, 2.5, 2), 2)]
+            # The records open at every visit: closed unread, they can be read again.
+            panel_volume("HutRecords", (31.5, 1.25, 33), (3, 2.5, 2), 2, reopens=True)]
 
 
 def tunnel_pieces(here, at=(0, 0, 40)):

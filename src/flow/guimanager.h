@@ -246,6 +246,9 @@ class Guimanager : public gallows::Component {
   void OnlevelComplete();
   void OnlevelFailed();
   void busted();
+  // A bust is on its way to the failed panel, or a camera's alarm is about to bust: nothing
+  // the player reaches from then on completes the mission, until a save-me buys it off.
+  bool bust_under_way() const;
   void Onnext();
   void LevelCompleteDonePointsCheck();
   void LevelFailedDonePointsCheck();
@@ -276,6 +279,9 @@ class Guimanager : public gallows::Component {
   // Back to the return point at full health, time on the clock, the HUD up.
   void revive_at(gallows::Transform& return_point);
   void say_on_save_me(const std::string& message);
+  // Busted, the agent stands where he was caught until a save-me brings him back.
+  void hold_the_player(bool held);
+  bool busted_ = false;
 
   // A save-me video is on its way; the time scale it found.
   bool save_me_video_asked_ = false;

@@ -3,8 +3,12 @@
 #include "flow/next_mission.h"
 #include "flow/scene_names.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/packages/character/player_input.h"
+#include "platform/packages/character/third_person_controller.h"
 #include "progress/coin_ledger.h"
 #include "progress/keys.h"
+#include "progress/pattren_match.h"
 
 // The end of a mission: complete, failed, busted, and on to the next one. The sequences
 // wait in game time, so a pause or a stopped clock holds them.
@@ -26,6 +30,13 @@ constexpr int kLastLevelWithMissionLines = 8;
 }  // namespace
 
 void Guimanager::OnlevelComplete() {
+  // A busted agent who walks on to the finish before the failed panel has failed all the
+  // same: the finish pays nothing and unlocks nothing.
+  if (bust_under_way()) {
+    gallows::log::info(
+        "Guimanager: the agent has been busted; reaching the finish completes nothing");
+    return;
+  }
   start_sequence(LevelCompleteDelay(), "LevelCompleteDelay");
   UnlockNextLevel();
   UnlockSubNextLevel();
@@ -96,8 +107,29 @@ void Guimanager::LevelFailedDonePointsCheck() {
 }
 
 void Guimanager::busted() {
+  busted_ = true;
+  hold_the_player(true);
   start_sequence(Onbusted(), "Onbusted");
   show_outcome(kBustedPanel);
+}
+
+bool Guimanager::bust_under_way() const {
+  return busted_ || Pattren_match::B_Busted;
+}
+
+void Guimanager::hold_the_player(bool held) {
+  gallows::GameObject* player = Player.get();
+  if (!player) return;
+  if (auto* input = player->get_component<gallows::PlayerInput>()) {
+    input->set_enabled(!held);
+    input->PlayerMOve = 0;
+  }
+  // The stick written last stays on the controller; a held agent must not walk on it.
+  if (auto* controller = player->get_component<gallows::ThirdPersonController>();
+      held && controller) {
+    controller->input = {0, 0};
+    controller->sprintInput = false;
+  }
 }
 
 void Guimanager::show_outcome(int panel) {

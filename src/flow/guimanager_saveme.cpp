@@ -111,6 +111,8 @@ void Guimanager::revive_at(gallows::Transform& return_point) {
   // must not stop the game again once play goes on.
   stop_sequence("Onbusted");
   stop_sequence("LevelFailedDelay");
+  busted_ = false;
+  hold_the_player(false);
   Watchrewarded->set_active(false);
   BribetheGuard->set_active(false);
   say_on_save_me("");

@@ -34,6 +34,11 @@ constexpr float kZoomOutPerSecond = 4;
 constexpr int kGameplayPanel = 12;
 constexpr float kOpeningFade = 0.5f;
 
+// The door kinds whose unlock opens a panel of the HUD rather than a door.
+bool opens_a_panel(const std::string& kind) {
+  return kind == "controllpanel" || kind == "controllpanelPassword";
+}
+
 gallows::Camera& camera_of(gallows::GameObject& holder) {
   return game::level::component_of<gallows::Camera>(holder, "Camera");
 }
@@ -121,6 +126,7 @@ void Door_unlock_moniter::on_trigger_enter(gallows::Collider& other) {
   if (!game::level::is_player(other)) return;
   const auto number = game::level::decimal_number(game_object().name());
   if (!number) return;  // a trigger not named with a puzzle number opens nothing
+  if (reopen_panel()) return;
   gallows::prefs().set_int(game::keys::kPTA, *number);
   entered_last = this;
   DoorNAmeTounlock = game_object().tag();
@@ -132,6 +138,13 @@ void Door_unlock_moniter::on_trigger_enter(gallows::Collider& other) {
   finish = false;
 }
 
+bool Door_unlock_moniter::reopen_panel() {
+  if (!panel_unlocked_) return false;
+  game::level::component_of<Doorunlock>(*DoormoveUnlock, "Doorunlock")
+      .DoorunLock(game_object().tag());
+  return true;
+}
+
 void Door_unlock_moniter::on_trigger_exit(gallows::Collider& other) {
   if (!game::level::is_player(other)) return;
   // Judged before anything changes: the bar is emptied below.
@@ -140,7 +153,9 @@ void Door_unlock_moniter::on_trigger_exit(gallows::Collider& other) {
   set_main_camera_mask(Level_Manger::instance->myLayer);
   Guimanager& gui = *Guimanager::instance;
   gui.play_puzzleButton->set_active(false);
-  if (solved) {
+  if (solved && opens_a_panel(DoorNAmeTounlock)) {
+    panel_unlocked_ = true;
+  } else if (solved) {
     if (auto* box = game_object().get_component<gallows::BoxCollider>()) box->set_enabled(false);
     startcam = false;
     Dooropen = false;

@@ -17,6 +17,10 @@ class Collider;
 // during the zoom-out the door's `Doorunlock` opens it and the hint panel gets this door's
 // hints.
 //
+// A terminal whose lock opens a panel (the prisoner records, the password log-in) stays
+// open once solved: walking up to it again brings its panel back, so a player who closed
+// the panel without finishing can always return to it.
+//
 // Only the door the player entered last, and whose number is the puzzle just solved,
 // answers the bar: a door tried and left earlier stays locked when another door's puzzle
 // is solved.
@@ -54,4 +58,8 @@ class Door_unlock_moniter : public gallows::Component {
   bool granted_here() const;
   void set_main_camera_mask(int mask);
   void take_play_puzzle();
+  // Solved already and opening a panel: the panel comes back without another puzzle.
+  bool reopen_panel();
+
+  bool panel_unlocked_ = false;
 };

@@ -14,7 +14,9 @@ GALLOWS_REGISTER(level7Mission2) {
 }
 
 GALLOWS_REGISTER(PlayerTrigerPanel) {
-  type.field("id", &PlayerTrigerPanel::id).field("once", &PlayerTrigerPanel::once);
+  type.field("id", &PlayerTrigerPanel::id)
+      .field("once", &PlayerTrigerPanel::once)
+      .field("reopens", &PlayerTrigerPanel::reopens);
 }
 
 GALLOWS_REGISTER(PlayerTriggercheck) {}
@@ -61,7 +63,7 @@ void level7Mission2::on_trigger_exit(gallows::Collider& other) {
 
 void PlayerTrigerPanel::on_trigger_enter(gallows::Collider& other) {
   if (!game::level::is_player(other) || !once) return;
-  once = false;
+  once = reopens;
   if (id >= 0 && id <= kLastPanel) AllPanels::instance->Show_A_APanel(id);
 }
 

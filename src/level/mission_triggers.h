@@ -30,7 +30,8 @@ class level7Mission2 : public gallows::Component {
 class PlayerTrigerPanel : public gallows::Component {
  public:
   int id = 0;
-  bool once = true;
+  bool once = true;      // still to open (cleared by the first visit)
+  bool reopens = false;  // opens at every visit, e.g. records a player may close unread
 
   void on_trigger_enter(gallows::Collider& other) override;
 };

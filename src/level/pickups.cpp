@@ -35,6 +35,18 @@ GALLOWS_REGISTER(keycheck) {
       .field("Maze", &keycheck::Maze);
 }
 
+namespace {
+
+// Takes the HUD's hint box down if it still shows `text`; another hint stays.
+void take_down_hint(const std::string& text) {
+  Guimanager* gui = Guimanager::instance.get();
+  gallows::GameObject* box = gui ? gui->MajorHint.get() : nullptr;
+  const gallows::Text* shown = gui ? gui->MajorText.get() : nullptr;
+  if (box && shown && box->active_self() && shown->text == text) box->set_active(false);
+}
+
+}  // namespace
+
 void keypickup::start() {
   Fence_door->set_active(false);
   Fence_HintBox->set_active(true);
@@ -46,6 +58,7 @@ void keypickup::on_trigger_enter(gallows::Collider& other) {
   game::play_effect(&SoundManager::PickUpsound);
   Fence_door->set_active(true);
   Fence_HintBox->set_active(false);
+  take_down_hint(Fence_HintBox->name());
 }
 
 void Chest_box_loot_Collection::start() {

@@ -8,7 +8,8 @@ namespace gallows {
 class Collider;
 }
 
-// A key: taking it (walking into it) opens the way to its fence door.
+// A key: taking it (walking into it) opens the way to its fence door. The hint box that
+// asked for it goes, and its hint with it if that is still on screen.
 class keypickup : public gallows::Component {
  public:
   gallows::Ref<gallows::GameObject> Fence_door;

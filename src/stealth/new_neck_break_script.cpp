@@ -89,6 +89,9 @@ void NewNeckBreakScript::NeckBreakTrigger() {
     SwitchEnemys(-1);
     EnemyController->InstantKill();
     _Randomkill = false;
+    // The kill cutscene plays the agent standing; he goes back down afterwards if he was
+    // crouched, or he would walk up to the next guard standing and lose that guard's chance.
+    crouched_before_cutscene_ = game::lock_on::player_crouching();
     game::lock_on::set_player_crouching(false);
     start_sequence(ResetFirstState(), "ResetFirstState");
   }
@@ -138,6 +141,8 @@ void NewNeckBreakScript::PlayerCrouchShift() {
 
 gallows::Sequence NewNeckBreakScript::ResetFirstState() {
   co_await gallows::seconds(deadbodyActiveTime);
+  if (crouched_before_cutscene_) game::lock_on::set_player_crouching(true);
+  crouched_before_cutscene_ = false;
   OrignalEnemy->transform().child(0).game_object().set_active(true);
   // The guard fell while his body was away, and a body that comes back starts over in its
   // animator's first state: he would stand there dead. He comes back lying as he fell.

@@ -44,4 +44,5 @@ class NewNeckBreakScript : public gallows::Component {
   // The change from alive to dead: the lock is let go and sub-level 18 counts the kill.
   void record_death();
   bool without_ai_ = false;
+  bool crouched_before_cutscene_ = false;
 };

@@ -115,6 +115,43 @@ TEST_F(AnimatorTest, ParametersDriveTransitionsAndTriggersAreUsedUp) {
   EXPECT_THAT(MediaProbe::calls(), ::testing::ElementsAre("Guard.Hit(7)"));
 }
 
+// The Animator sits on a figure below the object whose components the events are for:
+// the nearest object up the chain that takes the action gets it, the figure first.
+TEST_F(AnimatorTest, ClipEventsReachTheNearestOwnerWithTheAction) {
+  struct Case {
+    const char* name;
+    bool probe_on_figure;
+    bool probe_on_owner;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"owner only", false, true, {"Owner.Hit(7)"}},
+      {"figure and owner", true, true, {"Figure.Hit(7)"}},
+      {"neither", false, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MediaProbe::calls().clear();
+    GameObject* root = engine.create_object("Owner");
+    if (c.probe_on_owner) root->add_component<MediaProbe>();
+    GameObject* middle = engine.create_object("Body", &root->transform());
+    GameObject* figure = engine.create_object("Figure", &middle->transform());
+    if (c.probe_on_figure) figure->add_component<MediaProbe>();
+    figure->set_active(false);
+    auto* figure_animator = figure->add_component<Animator>();
+    figure_animator->controller = AssetRef<AnimatorController>("Guard");
+    figure->set_active(true);
+    frames(1, 0.1f);
+    figure_animator->Play("Ex_E_B_1");
+    frames(8, 0.1f);
+    EXPECT_EQ(MediaProbe::calls(), c.calls);
+    engine.destroy(root);
+    frames(1, 0.1f);
+  }
+  EXPECT_EQ(logged(LogLevel::kWarning, "Body/Figure' has no component with an action named 'Hit'"),
+            1);
+}
+
 TEST_F(AnimatorTest, UnknownStatesAndParametersAreReportedOnceAndChangeNothing) {
   animator->Play("Fly");
   animator->CrossFade("Fly", 1);

@@ -1,6 +1,7 @@
 #include "cutscenes/timeline_manager.h"
 #include "progress/coin_ledger.h"
 #include "progress/keys.h"
+#include "stealth/auto_lock_on_closest_enemy.h"
 #include "stealth/neck_break_zones.h"
 #include "stealth/stealth_fixture.h"
 
@@ -107,6 +108,46 @@ TEST_F(NeckBreakTest, ADeadGuardsDoublePaysOnceAndLeavesTheNextPressToTheNextGua
   EXPECT_EQ(game::coins::balance(), 50);
   EXPECT_TRUE(second.kill->Death);
 }
+
+// Block B's aisle: the player crouches once, locks on by the automatic lock-on and walks
+// from one guard's back to the next; each guard brings his double whatever the guard
+// before him went through (the neck-break, or the kill cutscene).
+class AisleTest : public NeckBreakTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AisleTest, EachGuardInTurnCanBeTakenFromBehindAfterTheOneBefore) {
+  const bool first_by_cutscene = GetParam();
+  constexpr int kEnemyLayer = 9;
+  auto* lock = player->add_component<AutoLockOnClosestEnemy>();
+  lock->EnemyLayers = 1 << kEnemyLayer;
+  lock->vCamera = camera;
+  Guard first = guard("Guard1", {0, 0, 12});
+  Guard second = guard("Guard2", {1.8f, 0, 18});
+  second.root->transform().set_euler_angles({0, 90, 0});
+  for (const Guard* g : {&first, &second}) g->root->set_layer(kEnemyLayer);
+  controller->isCrouching = true;
+  for (float z = 0; z <= 10.5f; z += 0.05f) place_player({0, 0, z}, 1);
+  if (first_by_cutscene) {
+    first.body->set_active(false);
+    first.kill->deadbodyActiveTime = 2.5f;
+    first.kill->_Randomkill = true;
+  } else {
+    ASSERT_TRUE(first.victim->active_self());
+    press_neck_break();
+  }
+  run_seconds(3);
+  ASSERT_TRUE(first.kill->Death);
+  for (float z = 10.5f; z <= 18; z += 0.05f) place_player({0.2f, 0, z}, 1);
+  EXPECT_TRUE(controller->isCrouching) << "the player is still as he chose to be";
+  ASSERT_TRUE(second.victim->active_self()) << "the second guard's double waits for the press";
+  press_neck_break();
+  run_seconds(3);
+  EXPECT_TRUE(second.kill->Death);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstGuard, AisleTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "ByCutscene" : "ByNeckBreak";
+                         });
 
 TEST_F(NeckBreakTest, ARootWithoutAGuardIsWarnedAboutOnceAndNeverCountedAsAKill) {
   prefs().set_int(game::keys::kCurrentSubLevel, 18);

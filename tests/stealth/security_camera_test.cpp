@@ -1,4 +1,6 @@
 #include "stealth/security_camera.h"
+#include "level/pickups.h"
+#include "platform/packages/character/player_input.h"
 #include "platform/physics/rigidbody.h"
 #include "stealth/stealth_fixture.h"
 
@@ -59,6 +61,62 @@ TEST_F(SecurityCameraTest, WalkingThroughAViewBustsNineTenthsOfASecondAfterEnter
   run_seconds(0.2);
   EXPECT_EQ(panel_logs(14), 1);
   EXPECT_FALSE(Pattren_match::B_Busted);
+}
+
+// Caught by a camera, the agent reaches the finish while the alarm is on its way (before
+// the busted panel) or once it is up (before the failed panel): the mission fails all the
+// same, pays nothing and shows no complete panel.
+class BustedFinishTest : public SecurityCameraTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(BustedFinishTest, ABustedAgentWhoReachesTheFinishHasStillFailed) {
+  view_volume("Camera", {0, 0, 0});
+  GameObject* finish = engine.create_object("Finish");
+  finish->set_tag("LevelEnd");
+  finish->transform().set_position({30, 0, 0});
+  auto* box = finish->add_component<BoxCollider>();
+  box->set_size({2, 3, 2});
+  box->set_trigger(true);
+  finish->add_component<CHECKPOINT_CHECK>();
+  prefs().set_int("TotalCoin", 0);
+  frames(1);
+  place_player({0, 0, 0});
+  run_seconds(GetParam());
+  place_player({30, 0, 0});
+  run_seconds(5);
+  EXPECT_EQ(panel_logs(3), 0);
+  EXPECT_EQ(panel_logs(14), 1);
+  EXPECT_GE(panel_logs(4), 1);
+  EXPECT_EQ(prefs().get_int("TotalCoin"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FinishReachedAfter, BustedFinishTest, ::testing::Values(0.3, 1.2),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                           return info.param < 0.9 ? "TheAlarm" : "TheBustedPanel";
+                         });
+
+TEST_F(SecurityCameraTest, ABustedAgentStopsWalkingUntilABustIsBoughtOff) {
+  auto* input = player->add_component<PlayerInput>();
+  view_volume("Camera", {0, 0, 3});
+  place_player({0, 0, -1});
+  input->PlayerMOve = 1;  // the HUD's forward button held
+  run_seconds(2.5);
+  ASSERT_EQ(panel_logs(14), 1);
+  const Vec3 caught = player->transform().position();
+  input->PlayerMOve = 1;
+  run_seconds(1);
+  EXPECT_LT(glm::distance(player->transform().position(), caught), 0.05f);
+
+  gui->Watchrewarded = engine.create_object("Watch", &gui->transform());
+  gui->BribetheGuard = engine.create_object("Bribe", &gui->transform());
+  GameObject* spawn = engine.create_object("Checkpoint");
+  spawn->transform().set_position({0, 0, -20});
+  Pattren_match::LastcheckPosition = &spawn->transform();
+  prefs().set_int("TotalCoin", 1000);
+  gui->BribeGuard();
+  input->PlayerMOve = 1;
+  const Vec3 revived = player->transform().position();
+  run_seconds(0.5);
+  EXPECT_GT(glm::distance(player->transform().position(), revived), 0.3f);
 }
 
 TEST_F(SecurityCameraTest, TwoCamerasEnteredInTheSameFrameBustOnce) {

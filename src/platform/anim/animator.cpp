@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
 #include "platform/data/action_binding.h"
 #include "platform/data/type_builder.h"
 
@@ -20,6 +22,28 @@ const char* type_name_of(AnimatorParameterType type) {
     default:
       return "Trigger";
   }
+}
+
+bool takes_action(const GameObject& object, const std::string& component,
+                  const std::string& action) {
+  for (const auto& c : object.components()) {
+    if (c->being_destroyed()) continue;
+    if (!component.empty() && !c->type().is_a(component)) continue;
+    if (c->type().action(action)) return true;
+  }
+  return false;
+}
+
+// A figure's clip events are meant for the game's components on the object that owns the
+// figure: the nearest of the Animator's own object and its ancestors that has a component
+// with the action takes the event, the Animator's own object when none has (which logs
+// the miss).
+GameObject& event_receiver(GameObject& self, const std::string& component,
+                           const std::string& action) {
+  for (Transform* t = &self.transform(); t; t = t->parent()) {
+    if (takes_action(t->game_object(), component, action)) return t->game_object();
+  }
+  return self;
 }
 
 }  // namespace
@@ -53,7 +77,8 @@ void Animator::update() {
       game_object(), game_object().engine().time().delta_time * std::max(0.0f, speed));
   for (const DueEvent& e : events) {
     if (being_destroyed()) return;
-    call_action(game_object(), e.component, e.action, e.args);
+    call_action(event_receiver(game_object(), e.component, e.action), e.component, e.action,
+                e.args);
   }
   take_transitions();
 }

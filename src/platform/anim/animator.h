@@ -13,7 +13,9 @@ namespace gallows {
 // A state animator: plays the states of a controller, moves between them by its
 // transitions and parameters, or as game code asks (Play, CrossFade). It advances by game
 // time times its speed, in its frame step. Enabling it starts over: the default state
-// from its start, every parameter at its default.
+// from its start, every parameter at its default. A clip event goes to the nearest of its
+// own object and that object's ancestors with a component that has the event's action, so
+// a figure's events reach the game object that carries the figure.
 class Animator : public Component {
  public:
   void on_enable() override;
