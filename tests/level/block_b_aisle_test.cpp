@@ -43,25 +43,12 @@ TEST_F(BlockBAisleTest, EachGuardOffersTheNeckBreakAfterTheOneBefore) {
   }
 }
 
-// The figures' clips carrying the kill's events, as a figure's clip would: the victim's
-// "PrintFloat" (the blood and the guard's death cry) and the agent's crack. The Animators
-// sit on the figures, below the victim double and the player that own those actions.
+// The kill's sounds come from the figures' own clips: the victim's "PrintFloat" (the blood
+// and the guard's death cry) and the agent's crack. The Animators sit on the figures, below
+// the victim double and the player that own those actions.
 TEST_F(BlockBAisleTest, TheFiguresClipEventsSoundTheKill) {
   open_gameplay(6, 18);
   run_seconds(0.6);
-  struct Added {
-    const char* clip;
-    AnimationEvent event;
-  };
-  const Added added[] = {
-      {"VictimBackStab", {0.6f, "Neckbreak_vivtm", "PrintFloat", {Value(0)}}},
-      {"AgentBackStab", {0.5f, "player_controller", "NeckBreakSound", {}}},
-  };
-  for (const Added& a : added) {
-    AnimationClip* clip = AssetLibrary::instance().find<AnimationClip>(a.clip);
-    ASSERT_NE(clip, nullptr) << a.clip;
-    clip->events.push_back(a.event);
-  }
   find("Player").get_component<ThirdPersonController>()->isCrouching = true;
   creep(find("Player").transform().position(), {59.4f, 0, 10.5f});
   run_seconds(0.5);
@@ -73,8 +60,6 @@ TEST_F(BlockBAisleTest, TheFiguresClipEventsSoundTheKill) {
     death_cry = death_cry || sounds.EnemyDie->is_playing();
     crack = crack || sounds.neckBreak->is_playing();
   }
-  for (const Added& a : added)
-    AssetLibrary::instance().find<AnimationClip>(a.clip)->events.pop_back();
   EXPECT_TRUE(guard(1).Death);
   EXPECT_TRUE(death_cry);
   EXPECT_TRUE(crack);

@@ -207,6 +207,13 @@ def clips():
                             "armR": (-40, 0, 30)}),
             (1.4, fall_front)], [(0, HIPS_HEIGHT), (0.4, HIPS_HEIGHT), (1.4, 0.16)]),
     }
+    # The kill from behind is heard where the clips reach the blow: the victim double's
+    # blood and death cry, and the agent's crack (the Animators sit on the figures; their
+    # events go up to the double and the player that own those actions).
+    out["VictimBackStab"]["events"] = [
+        {"time": 0.6, "component": "Neckbreak_vivtm", "action": "PrintFloat", "args": [0]}]
+    out["AgentBackStab"]["events"] = [
+        {"time": 0.5, "component": "player_controller", "action": "NeckBreakSound"}]
     return out
 
 
