@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "platform/audio/audio_clip.h"
@@ -106,6 +107,28 @@ TEST_F(AudioClipTest, ASynthesisedSoundHasItsLengthItsEnvelopeAndAlwaysTheSameSa
   EXPECT_LT(peak(0, 40), peak(1600, 2400) / 4) << "the attack rises from silence";
   EXPECT_LT(peak(3960, 4000), peak(1600, 2400) / 4) << "the release falls to silence";
   EXPECT_LE(peak(0, 4000), static_cast<int>(32767 * d.volume) + 1);
+}
+
+// A steady sine keeps its pitch and its level to the last sample of the longest sound a
+// descriptor may have: the tone is a turning point, not a sine call per sample, and a drift
+// would be heard as a note going flat or fading.
+TEST_F(AudioClipTest, ALongSteadyToneStaysOnItsSine) {
+  SynthDescriptor d;
+  d.has_tone = true;
+  d.frequency = 1234.5f;
+  d.length = 30;
+  d.sample_rate = 48000;
+  d.attack = d.decay = d.release = 0;
+  d.sustain = 1;
+  d.volume = 1;
+  const SampleBuffer tone = synthesise(d);
+  int worst = 0;
+  for (size_t i = 0; i < tone.samples.size(); ++i) {
+    const double expected =
+        32767 * std::sin(2 * M_PI * static_cast<double>(d.frequency) * double(i) / d.sample_rate);
+    worst = std::max(worst, std::abs(tone.samples[i] - static_cast<int>(std::lround(expected))));
+  }
+  EXPECT_LE(worst, 1) << "samples off the sine by more than a step of the 16-bit scale";
 }
 
 TEST_F(AudioClipTest, SoundEntriesNameAWavFileNextToThemOrDescribeASound) {

@@ -53,20 +53,41 @@ SampleBuffer synthesise(const SynthDescriptor& d) {
   uint32_t noise_state = 0x2545F491u;
   double phase = 0;
   const float noise_share = d.has_tone ? d.noise : 1.0f;
+  const bool sweeps = d.sweep_to >= 0 && d.length > 0;
+  // A steady sine is a point turning round the unit circle by the same angle each sample:
+  // a complex multiply instead of a sine call per sample (a theme's notes are millions of
+  // samples as the menu loads). Put back on the circle now and then, so rounding never
+  // lets it drift.
+  const bool turning = d.has_tone && !sweeps && d.wave == Waveform::kSine;
+  const double step = 2 * std::numbers::pi * static_cast<double>(d.frequency) / d.sample_rate;
+  const double step_cos = std::cos(step), step_sin = std::sin(step);
+  double turn_cos = 1, turn_sin = 0;
   for (size_t i = 0; i < count; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(d.sample_rate);
     float tone = 0;
-    if (d.has_tone) {
-      const float f = d.sweep_to >= 0 && d.length > 0
-                          ? d.frequency + (d.sweep_to - d.frequency) * (t / d.length)
-                          : d.frequency;
+    if (turning) {
+      tone = static_cast<float>(turn_sin);
+      const double c = turn_cos * step_cos - turn_sin * step_sin;
+      turn_sin = turn_sin * step_cos + turn_cos * step_sin;
+      turn_cos = c;
+      if ((i & 1023) == 1023) {
+        const double back = 1 / std::sqrt(turn_cos * turn_cos + turn_sin * turn_sin);
+        turn_cos *= back;
+        turn_sin *= back;
+      }
+    } else if (d.has_tone) {
+      const float f =
+          sweeps ? d.frequency + (d.sweep_to - d.frequency) * (t / d.length) : d.frequency;
       tone = wave(d.wave, phase);
       phase += static_cast<double>(f) / d.sample_rate;
     }
-    noise_state ^= noise_state << 13;
-    noise_state ^= noise_state >> 17;
-    noise_state ^= noise_state << 5;
-    const float noise = static_cast<float>(noise_state) / 2147483648.0f - 1.0f;
+    float noise = 0;
+    if (noise_share > 0) {  // a pure tone (every note of a theme) draws no noise
+      noise_state ^= noise_state << 13;
+      noise_state ^= noise_state >> 17;
+      noise_state ^= noise_state << 5;
+      noise = static_cast<float>(noise_state) / 2147483648.0f - 1.0f;
+    }
     const float mixed = tone * (1 - noise_share) + noise * noise_share;
     const float v = std::clamp(mixed * envelope(d, t) * d.volume, -1.0f, 1.0f);
     out.samples[i] = round_sample(v * 32767.0f);
