@@ -109,6 +109,55 @@ TEST_F(AudioClipTest, ASynthesisedSoundHasItsLengthItsEnvelopeAndAlwaysTheSameSa
   EXPECT_LE(peak(0, 4000), static_cast<int>(32767 * d.volume) + 1);
 }
 
+// The envelope rises, falls to the sustain level, holds and releases the same way whatever
+// its segments are, including the corner cases: a segment of no length, a release longer
+// than the sound, a decay that runs into the release. A square wave is a steady +-1, so
+// each sample's size is the envelope at its time.
+TEST_F(AudioClipTest, TheEnvelopeShapesEverySampleWhateverItsSegments) {
+  struct Case {
+    const char* what;
+    float length, attack, decay, sustain, release;
+  };
+  const Case cases[] = {
+      {"the usual shape", 0.5f, 0.01f, 0.08f, 0.6f, 0.06f},
+      {"no attack", 0.3f, 0, 0.05f, 0.5f, 0.1f},
+      {"no decay", 0.3f, 0.02f, 0, 0.7f, 0.1f},
+      {"no release", 0.3f, 0.02f, 0.05f, 0.4f, 0},
+      {"a release longer than the sound", 0.2f, 0.01f, 0.02f, 0.8f, 0.5f},
+      {"a decay running into the release", 0.2f, 0.05f, 0.2f, 0.3f, 0.1f},
+      {"only a hold", 0.25f, 0, 0, 0.9f, 0},
+  };
+  for (const Case& c : cases) {
+    SynthDescriptor d;
+    d.has_tone = true;
+    d.wave = Waveform::kSquare;
+    d.frequency = 50;
+    d.sample_rate = 22050;
+    d.volume = 1;
+    d.length = c.length;
+    d.attack = c.attack;
+    d.decay = c.decay;
+    d.sustain = c.sustain;
+    d.release = c.release;
+    const SampleBuffer s = synthesise(d);
+    int worst = 0;
+    for (size_t i = 0; i < s.samples.size(); ++i) {
+      const double t = static_cast<double>(i) / d.sample_rate;
+      double level = c.sustain;
+      if (t < c.attack)
+        level = t / c.attack;
+      else if (t < c.attack + c.decay)
+        level = 1 + (c.sustain - 1) * (t - c.attack) / c.decay;
+      const double release_start = std::max(0.0, static_cast<double>(c.length) - c.release);
+      if (c.release > 0 && t >= release_start)
+        level *= std::max(0.0, 1 - (t - release_start) / c.release);
+      const int expected = static_cast<int>(std::lround(32767 * level));
+      worst = std::max(worst, std::abs(std::abs(static_cast<int>(s.samples[i])) - expected));
+    }
+    EXPECT_LE(worst, 2) << c.what;
+  }
+}
+
 // A steady sine keeps its pitch and its level to the last sample of the longest sound a
 // descriptor may have: the tone is a turning point, not a sine call per sample, and a drift
 // would be heard as a note going flat or fading.

@@ -27,6 +27,20 @@ float envelope(const SynthDescriptor& d, float t) {
   return level;
 }
 
+// The first sample whose time, taken as the sample loop takes it, is at least `edge`
+// seconds. The times rise with the index, so a guess from the product, moved a sample at a
+// time, lands on exactly the sample the per-sample test would have picked.
+size_t first_sample_from(float edge, int rate, size_t count) {
+  const auto time_of = [rate](size_t i) {
+    return static_cast<float>(i) / static_cast<float>(rate);
+  };
+  const double guess = std::ceil(static_cast<double>(edge) * rate);
+  size_t i = guess <= 0 ? 0 : std::min(count, static_cast<size_t>(guess));
+  while (i > 0 && time_of(i - 1) >= edge) --i;
+  while (i < count && time_of(i) < edge) ++i;
+  return i;
+}
+
 float wave(Waveform w, double phase) {  // phase in cycles
   const double p = phase - std::floor(phase);
   switch (w) {
@@ -60,10 +74,24 @@ SampleBuffer synthesise(const SynthDescriptor& d) {
   // lets it drift.
   const bool turning = d.has_tone && !sweeps && d.wave == Waveform::kSine;
   const double step = 2 * std::numbers::pi * static_cast<double>(d.frequency) / d.sample_rate;
+  const double steady_advance = static_cast<double>(d.frequency) / d.sample_rate;  // cycles
   const double step_cos = std::cos(step), step_sin = std::sin(step);
   double turn_cos = 1, turn_sin = 0;
+  // Between the end of the decay and the start of the release the envelope holds at the
+  // sustain level: most of a note. Those samples skip the envelope's divisions, and a
+  // steady tone does not even need its time.
+  const size_t attack_end = d.attack > 0 ? first_sample_from(d.attack, d.sample_rate, count) : 0;
+  const size_t hold_from =
+      d.decay > 0
+          ? std::max(attack_end, first_sample_from(d.attack + d.decay, d.sample_rate, count))
+          : attack_end;
+  const size_t hold_until =
+      d.release > 0 ? first_sample_from(std::max(0.0f, d.length - d.release), d.sample_rate, count)
+                    : count;
   for (size_t i = 0; i < count; ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(d.sample_rate);
+    const bool holding = i >= hold_from && i < hold_until;
+    const float t =
+        holding && !sweeps ? 0.0f : static_cast<float>(i) / static_cast<float>(d.sample_rate);
     float tone = 0;
     if (turning) {
       tone = static_cast<float>(turn_sin);
@@ -76,10 +104,13 @@ SampleBuffer synthesise(const SynthDescriptor& d) {
         turn_sin *= back;
       }
     } else if (d.has_tone) {
-      const float f =
-          sweeps ? d.frequency + (d.sweep_to - d.frequency) * (t / d.length) : d.frequency;
       tone = wave(d.wave, phase);
-      phase += static_cast<double>(f) / d.sample_rate;
+      if (sweeps) {
+        const float f = d.frequency + (d.sweep_to - d.frequency) * (t / d.length);
+        phase += static_cast<double>(f) / d.sample_rate;
+      } else {
+        phase += steady_advance;
+      }
     }
     float noise = 0;
     if (noise_share > 0) {  // a pure tone (every note of a theme) draws no noise
@@ -89,7 +120,8 @@ SampleBuffer synthesise(const SynthDescriptor& d) {
       noise = static_cast<float>(noise_state) / 2147483648.0f - 1.0f;
     }
     const float mixed = tone * (1 - noise_share) + noise * noise_share;
-    const float v = std::clamp(mixed * envelope(d, t) * d.volume, -1.0f, 1.0f);
+    const float level = holding ? d.sustain : envelope(d, t);
+    const float v = std::clamp(mixed * level * d.volume, -1.0f, 1.0f);
     out.samples[i] = round_sample(v * 32767.0f);
   }
   return out;
