@@ -88,21 +88,25 @@ SampleBuffer synthesise(const SynthDescriptor& d) {
   const size_t hold_until =
       d.release > 0 ? first_sample_from(std::max(0.0f, d.length - d.release), d.sample_rate, count)
                     : count;
-  for (size_t i = 0; i < count; ++i) {
+  const auto turn = [&](size_t i) {
+    const auto tone = static_cast<float>(turn_sin);
+    const double c = turn_cos * step_cos - turn_sin * step_sin;
+    turn_sin = turn_sin * step_cos + turn_cos * step_sin;
+    turn_cos = c;
+    if ((i & 1023) == 1023) {
+      const double back = 1 / std::sqrt(turn_cos * turn_cos + turn_sin * turn_sin);
+      turn_cos *= back;
+      turn_sin *= back;
+    }
+    return tone;
+  };
+  const auto any_sample = [&](size_t i) {
     const bool holding = i >= hold_from && i < hold_until;
     const float t =
         holding && !sweeps ? 0.0f : static_cast<float>(i) / static_cast<float>(d.sample_rate);
     float tone = 0;
     if (turning) {
-      tone = static_cast<float>(turn_sin);
-      const double c = turn_cos * step_cos - turn_sin * step_sin;
-      turn_sin = turn_sin * step_cos + turn_cos * step_sin;
-      turn_cos = c;
-      if ((i & 1023) == 1023) {
-        const double back = 1 / std::sqrt(turn_cos * turn_cos + turn_sin * turn_sin);
-        turn_cos *= back;
-        turn_sin *= back;
-      }
+      tone = turn(i);
     } else if (d.has_tone) {
       tone = wave(d.wave, phase);
       if (sweeps) {
@@ -123,7 +127,18 @@ SampleBuffer synthesise(const SynthDescriptor& d) {
     const float level = holding ? d.sustain : envelope(d, t);
     const float v = std::clamp(mixed * level * d.volume, -1.0f, 1.0f);
     out.samples[i] = round_sample(v * 32767.0f);
+  };
+  size_t i = 0;
+  if (turning && noise_share == 0 && hold_from < hold_until) {
+    // The held stretch of a pure sine, the bulk of a theme's chords, in a loop of its own
+    // with nothing to test per sample: the same sums as above, so the same samples.
+    for (; i < hold_from; ++i) any_sample(i);
+    for (; i < hold_until; ++i) {
+      const float v = std::clamp(turn(i) * d.sustain * d.volume, -1.0f, 1.0f);
+      out.samples[i] = round_sample(v * 32767.0f);
+    }
   }
+  for (; i < count; ++i) any_sample(i);
   return out;
 }
 
