@@ -129,13 +129,25 @@ SampleBuffer synthesise(const SynthDescriptor& d) {
     out.samples[i] = round_sample(v * 32767.0f);
   };
   size_t i = 0;
-  if (turning && noise_share == 0 && hold_from < hold_until) {
-    // The held stretch of a pure sine, the bulk of a theme's chords, in a loop of its own
-    // with nothing to test per sample: the same sums as above, so the same samples.
+  if (d.has_tone && !sweeps && noise_share == 0 && hold_from < hold_until) {
+    // The held stretch of a steady pure tone, the bulk of a theme's notes, in a loop of its
+    // own with nothing to test per sample: the same sums as above, so the same samples.
     for (; i < hold_from; ++i) any_sample(i);
-    for (; i < hold_until; ++i) {
-      const float v = std::clamp(turn(i) * d.sustain * d.volume, -1.0f, 1.0f);
-      out.samples[i] = round_sample(v * 32767.0f);
+    const float held = d.sustain;
+    const auto hold = [&](auto next_tone) {
+      for (; i < hold_until; ++i) {
+        const float v = std::clamp(next_tone() * held * d.volume, -1.0f, 1.0f);
+        out.samples[i] = round_sample(v * 32767.0f);
+      }
+    };
+    if (turning) {
+      hold([&] { return turn(i); });
+    } else {
+      hold([&] {
+        const float tone = wave(d.wave, phase);
+        phase += steady_advance;
+        return tone;
+      });
     }
   }
   for (; i < count; ++i) any_sample(i);
