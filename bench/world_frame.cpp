@@ -80,6 +80,7 @@ void draw_day(benchmark::State& state) {
   state.counters["draw_calls"] = stats.draw_calls;
   state.counters["shadow_draws"] = stats.shadow_draw_calls;
   state.counters["triangles"] = stats.triangles;
+  state.counters["lamps"] = stats.lamps;
   state.counters["own_meshes"] = stats.meshes;
   state.counters["cameras"] = stats.cameras;
 }

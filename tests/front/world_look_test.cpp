@@ -1,5 +1,6 @@
 // The world's look drawn offscreen: the sun's shadows (and the low setting without them),
-// fog from the place's render settings, and static scenery merged into few draws.
+// fog from the place's render settings, static scenery merged into few draws, and the lamps
+// a pass lights.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
+#include "platform/render/light.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/static_batch.h"
 
@@ -104,6 +106,50 @@ TEST_F(WorldLook, ARendererMadeAfterAnotherStillDrawsWhatTheFirstBatched) {
   ASSERT_NE(second, nullptr);
   second->render(*engine_, kWidth, kHeight);
   EXPECT_EQ(second->last_stats().world.meshes, 3);
+}
+
+// The camera looks straight down on the 10 m square round the origin.
+TEST_F(WorldLook, APassLightsOnlyTheLampsThatReachWhatItSees) {
+  struct Case {
+    const char* what;
+    Vec3 position;
+    float range, intensity;
+    int lit;
+  };
+  const Case cases[] = {
+      {"on the floor in view", {0, 1, 0}, 3, 1, 1},
+      {"beside the view, out of reach", {9, 1, 0}, 3, 1, 0},
+      {"beside the view, reaching into it", {7, 1, 0}, 3, 1, 1},
+      {"behind the camera, out of reach", {0, 20, 0}, 3, 1, 0},
+      {"in view but dark", {0, 1, 0}, 3, 0, 0},
+  };
+  auto r = renderer(RenderQuality::kHigh);
+  ASSERT_NE(r, nullptr);
+  for (const Case& c : cases) {
+    GameObject* object = engine_->create_object("Lamp");
+    object->transform().set_position(c.position);
+    auto* lamp = object->add_component<Light>();
+    lamp->range = c.range;
+    lamp->intensity = c.intensity;
+    r->render(*engine_, kWidth, kHeight);
+    EXPECT_EQ(r->last_stats().world.lamps, c.lit) << c.what;
+    lamp->set_enabled(false);
+  }
+}
+
+TEST_F(WorldLook, TheLowSettingLightsOneLampWhereTheHighOneLightsThree) {
+  for (float x : {-2.0f, 0.0f, 2.0f, 3.0f}) {
+    GameObject* object = engine_->create_object("Lamp");
+    object->transform().set_position({x, 1, 0});
+    object->add_component<Light>()->range = 3;
+  }
+  for (const auto& [quality, lit] :
+       {std::pair{RenderQuality::kHigh, 3}, std::pair{RenderQuality::kLow, 1}}) {
+    auto r = renderer(quality);
+    ASSERT_NE(r, nullptr);
+    r->render(*engine_, kWidth, kHeight);
+    EXPECT_EQ(r->last_stats().world.lamps, lit);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/front/render/gpu_resources.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/front/render/primitive_shapes.h"
@@ -16,13 +17,28 @@ LitUniforms uniforms_of(const ShaderProgram& lit) {
 
 }  // namespace
 
-GpuResources::GpuResources() {
-  lit.build("lit", kLitVertex, kLitFragment, {{kPosition, "a_position"}, {kNormal, "a_normal"}});
-  lit_uniforms = uniforms_of(lit);
-  const std::string unshadowed = std::string(kUnshadowed) + kLitFragment;
-  lit_unshadowed.build("lit without shadows", kLitVertex, unshadowed.c_str(),
+// Software GL runs both sides of a choice and every pass of a loop with a uniform count for
+// every pixel, so an unused shadow lookup or lamp slot would cost as much as a used one: each
+// kind of pass gets its own program, compiled the first time a pass of that kind draws.
+const LitProgram& GpuResources::lit_for(bool sun_shadows, int lamp_slots) {
+  lamp_slots = std::clamp(lamp_slots, 0, kMaxLamps);
+  LitProgram& made =
+      lit_programs[static_cast<size_t>((sun_shadows ? kMaxLamps + 1 : 0) + lamp_slots)];
+  if (!made.built) {
+    const std::string fragment = "#define SUN_SHADOWS " + std::to_string(sun_shadows ? 1 : 0) +
+                                 "\n#define LAMP_SLOTS " + std::to_string(lamp_slots) + "\n" +
+                                 kLitFragment;
+    const std::string label =
+        "lit, " + std::to_string(lamp_slots) + " lamps" + (sun_shadows ? ", sun shadows" : "");
+    made.program.build(label.c_str(), kLitVertex, fragment.c_str(),
                        {{kPosition, "a_position"}, {kNormal, "a_normal"}});
-  lit_unshadowed_uniforms = uniforms_of(lit_unshadowed);
+    made.uniforms = uniforms_of(made.program);
+    made.built = true;
+  }
+  return made;
+}
+
+GpuResources::GpuResources() {
   depth.build("depth", kDepthVertex, kDepthFragment, {{kPosition, "a_position"}});
   flat.build("flat", kFlatVertex, kFlatFragment,
              {{kPosition, "a_position"}, {kTexCoord, "a_uv"}, {kColor, "a_color"}});

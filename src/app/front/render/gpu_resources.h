@@ -6,6 +6,7 @@
 
 #include "app/front/gl/shader_program.h"
 #include "app/front/gl/vertex_buffers.h"
+#include "app/front/render/shader_sources.h"
 #include "platform/render/renderer.h"
 
 namespace gallows::front {
@@ -15,6 +16,12 @@ inline constexpr int kPrimitiveCount = static_cast<int>(PrimitiveMesh::kQuad) + 
 // Where the lit program's per-draw uniforms are, looked up once.
 struct LitUniforms {
   GLint model = -1, normal_matrix = -1, color = -1, pattern = -1, pattern_scale = -1, emission = -1;
+};
+
+struct LitProgram {
+  ShaderProgram program;
+  LitUniforms uniforms;
+  bool built = false;
 };
 
 // What every frame draws with, made once per GL context.
@@ -31,11 +38,11 @@ struct GpuResources {
   const StaticMesh& mesh_of(const MeshRenderer& renderer) const;
   int triangles(PrimitiveMesh kind) const { return triangle_counts[static_cast<size_t>(kind)]; }
 
-  ShaderProgram lit;
-  LitUniforms lit_uniforms;
-  // The same shading without the sun's shadow map, for passes that draw no shadows.
-  ShaderProgram lit_unshadowed;
-  LitUniforms lit_unshadowed_uniforms;
+  // The lit program for a pass with or without the sun's shadow map, lighting lamp_slots
+  // lamps (0 to kMaxLamps); built on first use. Throws as the constructor does.
+  const LitProgram& lit_for(bool sun_shadows, int lamp_slots);
+
+  std::array<LitProgram, 2 * (kMaxLamps + 1)> lit_programs;
   ShaderProgram depth;
   ShaderProgram flat;
   std::array<StaticMesh, kPrimitiveCount> meshes;

@@ -28,14 +28,9 @@ void main() {
 }
 )";
 
-// The program for passes without the sun's shadows leaves the shadow map out: software GL
-// runs both sides of a choice for every pixel, so the lookup would cost even when unused.
-inline constexpr const char* kUnshadowed = "#define SUN_SHADOWS 0\n";
-
+// kLitFragment is compiled with SUN_SHADOWS (0 or 1) and LAMP_SLOTS (0 to kMaxLamps) defined
+// in front of it, once for each kind of pass that uses it.
 inline constexpr const char* kLitFragment = R"(
-#ifndef SUN_SHADOWS
-#define SUN_SHADOWS 1
-#endif
 const int kMaxLamps = 3;
 uniform vec4 u_color;
 uniform vec3 u_ambient;
@@ -48,8 +43,6 @@ uniform vec3 u_sun_color;
 uniform vec4 u_lamp_position[kMaxLamps];
 uniform vec3 u_lamp_color[kMaxLamps];
 uniform vec4 u_lamp_spot[kMaxLamps];
-// How many of the slots the quality setting lights (the same for every pixel).
-uniform int u_lamp_count;
 uniform int u_pattern;
 uniform float u_pattern_scale;
 uniform float u_emission;
@@ -79,14 +72,25 @@ float noise(vec2 p) {
              mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), f.x), f.y);
 }
 
+// The noise each pattern reads: its frequency along the surface (a then b, so the products
+// round as they always have), and whether the pattern has any (0 skips nothing: the noise is
+// evaluated once for every pixel whatever the pattern, because software GL runs every side
+// of a choice, and one shared evaluation costs a quarter of one per pattern).
+const vec2 kNoiseA[8] = vec2[8](vec2(1.0), vec2(2.5), vec2(1.0), vec2(1.0), vec2(1.3), vec2(1.0),
+                                vec2(3.0, 0.4), vec2(7.0));
+const float kNoiseB[8] = float[8](1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 4.0, 1.0);
+
 // How bright the pattern is at a point of the surface (1 leaves the colour as it is).
 float pattern(vec3 world, vec3 n) {
   if (u_pattern == 0) return 1.0;
   vec3 a = abs(n);
   vec2 uv = a.y > a.x && a.y > a.z ? world.xz : (a.x > a.z ? world.zy : world.xy);
   float s = u_pattern_scale;
+  int k = clamp(u_pattern, 0, 7);
+  vec2 na = kNoiseA[k];
+  float grain_noise = noise(vec2(uv.x * na.x, uv.y * na.y) * kNoiseB[k]);
   if (u_pattern == 1) {  // concrete
-    return 0.86 + 0.16 * noise(uv * 2.5);
+    return 0.86 + 0.16 * grain_noise;
   } else if (u_pattern == 2) {  // tiles
     vec2 g = fract(uv / s);
     float joint = max(step(g.x, 0.035), step(g.y, 0.035));
@@ -99,17 +103,17 @@ float pattern(vec3 world, vec3 n) {
     float brick = 0.85 + 0.2 * hash(vec2(floor(x), row));
     return mix(brick, 1.35, mortar);
   } else if (u_pattern == 4) {  // grass
-    return 0.78 + 0.3 * noise(uv * 1.3);
+    return 0.78 + 0.3 * grain_noise;
   } else if (u_pattern == 5) {  // metal panels
     float seam = step(fract(uv.x / s), 0.06);
     return 1.0 - 0.18 * seam;
   } else if (u_pattern == 6) {  // planks
     float seam = step(fract(uv.x / s), 0.06);
-    float grain = 0.9 + 0.12 * noise(vec2(uv.x * 3.0, uv.y * 0.4) * 4.0);
+    float grain = 0.9 + 0.12 * grain_noise;
     return grain * (1.0 - 0.3 * seam);
   }
   // gravel
-  return 0.8 + 0.3 * noise(uv * 7.0);
+  return 0.8 + 0.3 * grain_noise;
 }
 
 float lit_fraction() {
@@ -132,8 +136,7 @@ void main() {
   // triangle's winding, which a camera's mirrored view turns round.
   if (dot(n, u_eye - v_world) < 0.0) n = -n;
   vec3 light = u_ambient + u_sun_color * max(dot(n, u_sun_direction), 0.0) * sun_lit;
-  for (int i = 0; i < kMaxLamps; ++i) {
-    if (i >= u_lamp_count) break;
+  for (int i = 0; i < LAMP_SLOTS; ++i) {
     vec3 d = u_lamp_position[i].xyz - v_world;
     float distance = length(d);
     vec3 to_lamp = d / max(distance, 1e-4);

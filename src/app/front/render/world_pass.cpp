@@ -100,6 +100,31 @@ const Light* choose_lights(const std::vector<const Light*>& lights, Vec3 eye,
   return sun;
 }
 
+// Drops the lamps whose reach lies wholly outside the view: they light none of its pixels,
+// and each lamp left in costs every pixel the pass shades. The planes are the clip volume's,
+// taken from the camera's matrix.
+void keep_lamps_in_view(const Mat4& view_projection, std::vector<const Light*>& lamps) {
+  Vec4 planes[6];
+  const Vec4 w(view_projection[0][3], view_projection[1][3], view_projection[2][3],
+               view_projection[3][3]);
+  for (int axis = 0; axis < 3; ++axis) {
+    const Vec4 row(view_projection[0][axis], view_projection[1][axis], view_projection[2][axis],
+                   view_projection[3][axis]);
+    planes[2 * axis] = w + row;
+    planes[2 * axis + 1] = w - row;
+  }
+  std::erase_if(lamps, [&](const Light* lamp) {
+    const Color c = lamp->color;
+    if (lamp->intensity <= 0 || (c.r <= 0 && c.g <= 0 && c.b <= 0)) return true;
+    const Vec3 centre = lamp->transform().position();
+    for (const Vec4& plane : planes) {
+      const float length = glm::length(Vec3(plane));
+      if (glm::dot(Vec3(plane), centre) + plane.w < -lamp->range * length) return true;
+    }
+    return false;
+  });
+}
+
 void set_lights(const ShaderProgram& lit, const Light* sun, const std::vector<const Light*>& lamps,
                 const Camera& camera, Vec3 ambient_light) {
   Vec3 sun_direction(0, 1, 0), sun_color(0);
@@ -409,7 +434,13 @@ WorldStats WorldPass::draw(Engine& engine, Vec2 screen, GpuResources& gpu, FlatB
         camera->culling_mask != 0 &&
         (groups_here || on_layers(items_.meshes) || on_layers(items_.flats));
     const Vec3 eye = camera->transform().position();
+    const Mat4 view_projection =
+        camera->projection_matrix(aspect) * camera->world_to_camera_matrix();
     const Light* sun = choose_lights(items_.lights, eye, chosen_lights_);
+    keep_lamps_in_view(view_projection, chosen_lights_);
+    // The low setting lights the nearest lamp only: each lamp costs every pixel.
+    if (!shadows_ && chosen_lights_.size() > 1)
+      chosen_lights_.erase(chosen_lights_.begin() + 1, chosen_lights_.end());
     const bool sun_shadows = shadows_ && sun && sun->shadows != LightShadows::kNone &&
                              draws_something && (groups_here || on_layers(items_.meshes));
     // The shadow pass draws into its own target, so it comes before this camera's clear.
@@ -417,8 +448,6 @@ WorldStats WorldPass::draw(Engine& engine, Vec2 screen, GpuResources& gpu, FlatB
 
     clear_for(*camera, draws_something, sky);
     if (camera->culling_mask == 0) continue;
-    const Mat4 view_projection =
-        camera->projection_matrix(aspect) * camera->world_to_camera_matrix();
 
     opaque_.clear();
     blended_.clear();
@@ -437,8 +466,10 @@ WorldStats WorldPass::draw(Engine& engine, Vec2 screen, GpuResources& gpu, FlatB
 
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LEQUAL);
-    const ShaderProgram& lit = sun_shadows ? gpu.lit : gpu.lit_unshadowed;
-    const LitUniforms& u = sun_shadows ? gpu.lit_uniforms : gpu.lit_unshadowed_uniforms;
+    const LitProgram& program = gpu.lit_for(sun_shadows, static_cast<int>(chosen_lights_.size()));
+    const ShaderProgram& lit = program.program;
+    const LitUniforms& u = program.uniforms;
+    stats.lamps += static_cast<int>(chosen_lights_.size());
     lit.use();
     lit.set("u_view_projection", view_projection);
     lit.set("u_eye", eye);
@@ -451,8 +482,6 @@ WorldStats WorldPass::draw(Engine& engine, Vec2 screen, GpuResources& gpu, FlatB
                        std::max(settings->fog_end_distance, settings->fog_start_distance + 0.01f))
                 : Vec2(0));
     set_lights(lit, sun, chosen_lights_, *camera, ambient);
-    // The low setting lights the nearest lamp only: each lamp costs every pixel.
-    lit.set("u_lamp_count", shadows_ ? kMaxLamps : 1);
     lit.set("u_shadow_light", sun_shadows ? 1 : 0);
     lit.set("u_shadow_matrix", sun_shadows ? shadow_matrix_ : Mat4(1));
     gl::ActiveTexture(GL_TEXTURE1);

@@ -25,6 +25,7 @@ struct WorldStats {
   int draw_calls = 0;  // mesh and batch draws of the cameras' passes
   int shadow_draw_calls = 0;
   int triangles = 0;  // in the cameras' passes
+  int lamps = 0;      // lamps lit per pixel, summed over the cameras
 };
 
 struct MeshItem {
