@@ -89,7 +89,9 @@ def mission28():
 def mission29():
     """Two guards walk up to the gallows from the fence, one on each side, and look up at
     it for a while before walking back: behind each of them, crouched, the player breaks
-    his neck. With both down the finish comes on, on the gallows' far side."""
+    his neck. With both down the finish comes on, on the gallows' far side. A camera on
+    its mast by the north wall watches that side (x 26 to 34, z 32 to 44); its switch is
+    at the foot of the east light tower and takes its 25 s to work."""
     here = d.path(HERE, "Mission29")
     west, west_points = _patrol(here, "WestPatrol", [(25, 29), (25, 15)])
     east, east_points = _patrol(here, "EastPatrol", [(35, 29), (35, 15)])
@@ -99,6 +101,10 @@ def mission29():
         d.volume("Checkpoint", "FenceCheckpoint", (30, 1.25, 8), (6, 2.5, 2)),
         d.volume("MajorHint", "Take the guards down from behind, one at a time",
                  (30, 1.25, 12), (6, 2.5, 2)),
+        d.volume("MajorHint", "A camera watches behind the gallows, its switch is on the east "
+                 "light tower", (30, 1.25, 6), (6, 2.5, 1)),
+        *day_kit.watched_by_camera(here, "GallowsCamera", (30, 46), 180,
+                                   "TowerSwitch", (38.5, 42.5)),
         west, east,
         _guard("WestGuard", (25, 16), west_points, 10),
         _guard("EastGuard", (35, 16), east_points, 24),
@@ -124,7 +130,9 @@ def mission30():
     keeps the hall: he walks up to the lock and looks at it for a while before walking
     back, time enough to take him down from behind. The final word opens the door; walking
     in to Dario frees him, and with him freed the game is won (his freed figure comes with
-    the completion)."""
+    the completion). A camera on the east wall watches the strip before the lock (z 28.5
+    to 36.5); its switch is by the east wall at the hall's south end, and takes its 25 s to
+    work: with the guard down it is safe to stand there."""
     here = d.path(HERE, "Mission30")
     patrol, points = _patrol(here, "HallPatrol", [(60, 29), (60, 14)])
     freed = d.obj("FreedDario", [{"type": "levelcomplete"}], [
@@ -145,6 +153,10 @@ def mission30():
                  (60, 1.25, 20), (10, 2.5, 2)),
         patrol,
         _guard("HallGuard", (60, 16), points, 10),
+        *day_kit.watched_by_camera(here, "LockCamera", (65.8, 32.5), -90,
+                                   "PanelSwitch", (64, 5), 180),
+        d.volume("MajorHint", "A camera watches the lock, its switch is by the way in",
+                 (60, 1.25, 12.5), (10, 2.5, 1)),
     ] + day_kit.locked_door(here, FINAL_LOCK_NUMBER, "Fencedoor", (60, 0, 34), 2.4,
                             "FinalLock") + [release, freed])
 

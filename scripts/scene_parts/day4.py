@@ -121,7 +121,10 @@ def mission10():
     then on), and walking up to the mixer with it sets it down there: the acid tubes go
     from the crate into the mixer and the mission is done two seconds later. A guard walks
     the middle of the floor; crouched along the west wall the player stays out of his
-    sight (8.5 m off his way, past the 6 m he sees a crouching man at)."""
+    sight (8.5 m off his way, past the 6 m he sees a crouching man at). A camera on its
+    mast at z = 26 watches the mixer (x -4 to 4, z 28 to 40); its switch is in the
+    south-east corner, 14 m from the nearest end of the guard's walk, and takes its 25 s
+    to work: the player switches it off before he lifts the crate."""
     here = d.path(HERE, "Mission10")
     crate = props.place("crate", "Crate", (-2, 0, 8))
     at_mixer = props.place("crate", "CrateAtMixer", (-1.9, 0, 40.2))
@@ -148,6 +151,9 @@ def mission10():
         d.volume("LocationName", "Workshop floor", (0, 1.25, 3), (14, 2.5, 4)),
         d.volume("MajorHint", "Lift the crate with Use - crouch along the west wall",
                  (-2, 1.25, 5), (4, 2.5, 1.5)),
+        d.volume("MajorHint", "A camera watches the mixer, its switch is in the east corner",
+                 (0, 1.25, 1.5), (14, 2.5, 1)),
+        *day_kit.watched_by_camera(here, "MixerCamera", (0, 26), 0, "CornerSwitch", (6, 4), 180),
         crate, lift, _director("LiftCrate", CRATE_LIFTED, [here, PLAYER]),
         d.volume("Checkpoint", "FloorCheckpoint", (0, 1.25, 24), (14, 2.5, 2)),
         set_down, at_mixer, tubes,
@@ -233,7 +239,8 @@ def _draught(name, position, size, markers=(), extra=()):
 def mission12():
     """Up the fan shaft past the west fan and then the east one (each draught fills its half
     of the shaft, so the way zigzags between them), to the lock in front of the big fan: the pin lock stops the big fan, its draught goes, and the way out
-    beside it is the finish."""
+    beside it is the finish. A camera on the east wall watches the lock (z 27 to 35); its
+    switch is by the west wall at z = 23, past the east fan, and takes its 25 s to work."""
     here = d.path(HERE, "Mission12")
     draught = d.path(here, "FanDraught")
     lock = interactions.door_trigger(FAN_NUMBER, "fanstop", (60, 1.25, 31.5), (9.6, 2.5, 2),
@@ -250,6 +257,9 @@ def mission12():
         _fan("EastFan", (64.6, 0, 20), 90),
         _draught("EastDraught", (63, 1.25, 20), (4, 2.5, 3.4),
                  [(0, -1.6, 4, 0.25), (0, 1.6, 4, 0.25), (-2, 0, 0.25, 3.4)]),
+        d.volume("MajorHint", "A camera watches the lock, its switch is by the west wall",
+                 (60, 1.25, 16), (9.6, 2.5, 1)),
+        *day_kit.watched_by_camera(here, "LockCamera", (64.8, 31), -90, "ShaftSwitch", (56, 23)),
         d.volume("Checkpoint", "ShaftCheckpoint", (60, 1.25, 26), (9.6, 2.5, 1.5)),
         lock,
         interactions._door_camera(f"DoorCamera{FAN_NUMBER}", (62.5, 2.4, 30), (6, -18, 0)),

@@ -27,6 +27,11 @@ DAY5_MISSIONS = [  # the lines dictionaries in assets/i18n/ translate
 
 PRISON2_NUMBER = 5
 
+KITCHEN_ROTA = (
+    "Kitchen rota \n The cook eats at his own table at nine, his back to the door, his eyes "
+    "on the back door: nobody goes out that way while he eats. \n The camera stays on all "
+    "night; its switch is by the west wall.")
+
 GUARDS_TALK = "Day5GuardsTalk"
 KITCHEN_EAT = "Day5KitchenEat"
 CONVERSATION = "Day5Overheard"
@@ -132,7 +137,9 @@ def mission13():
     plays their talk (the timeline manager's level-5 talk); the agent then thinks it over
     and picks what to do, and the door at the hall's north end, the finish, comes on. A
     third guard walks the west aisle; from the middle aisle (10 m off his way) he cannot
-    see the player."""
+    see the player. A camera on its mast at z = 30 watches the way to that door (x -4 to
+    4, z 32 to 44); its switch is by the east wall at z = 37.5, reached up the east aisle,
+    17 m off the walking guard's way, and takes its 25 s to work."""
     here = d.path(HERE, "Mission13")
     talk_here = d.path(here, "GuardsTalk")
     captions = [_caption(f"Caption{i}", speaker, line)
@@ -155,6 +162,7 @@ def mission13():
                            {"type": "timeLinePlay"}], position=(0, 1.25, 12.5)),
         d.volume("MajorHint", "Keep to the middle aisle - a guard walks the west one",
                  (0, 1.25, 8), (19, 2.5, 1.5)),
+        *day_kit.watched_by_camera(here, "DoorCamera", (0, 30), 0, "EastSwitch", (8.8, 37.5), 180),
         talk, door, hud.choice_log("ChoiceLog", d.path(talk_here, "TalkCanvas", "Conversation")),
     ] + guards + patrol_guard(here, "HallGuard", ((-8.5, 4), (-8.5, 30)), 4))
 
@@ -163,7 +171,11 @@ def mission14():
     """The cook eats at his table before the kitchen's back end, facing it: no one gets by
     him unseen. Walking into the kitchen plays the meal (the timeline manager's kitchen
     cutscene) and hands the agent the knife, which brings the cook's armed takedown: behind
-    him the HUD offers "Takedown". The back end of the kitchen is the finish."""
+    him the HUD offers "Takedown". The back end of the kitchen is the finish. A camera on
+    its mast at z = 11 watches the kitchen's middle (x 26.8 to 34.8, z 13 to 25, the stoves
+    close the east side); its switch is by the west wall at z = 26, behind the cook, reached along
+    that wall outside its view, and takes its 25 s to work. The kitchen's rota lies by the
+    door in the south-east corner and tells where the cook looks."""
     here = d.path(HERE, "Mission14")
     cook = {"prefab": "Guard", "name": "Cook",
             "transform": {"position": [30, 0, 28.6]},
@@ -189,6 +201,12 @@ def mission14():
                                   "KnifeObject": d.path(here, "Cook", "LiveGuard", "ArmedZone")}}],
               position=(30, 1.25, 7)),
         meal, knife, cook,
+        d.volume("GuardNote", "KitchenRota", (34.5, 1.25, 2), (2.2, 2.5, 2.2),
+                 {"GuardNoteTExt": KITCHEN_ROTA}, "guardnote"),
+        d.volume("MajorHint", "A camera watches the kitchen, its switch is by the west wall",
+                 (30, 1.25, 4.5), (11.4, 2.5, 1)),
+        *day_kit.watched_by_camera(here, "KitchenCamera", (30.8, 11), 0,
+                                   "KitchenSwitch", (25.2, 26)),
         d.volume("MajorHint", "Stay behind the cook - he watches the back of the kitchen",
                  (30, 1.25, 10), (11.4, 2.5, 1.5)),
         d.volume("FinishPoint", "KitchenBackDoor", (30, 1.25, 38.5), (11.4, 2.5, 2)),

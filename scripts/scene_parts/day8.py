@@ -132,16 +132,23 @@ def mission23():
 
 
 def mission24():
-    """The records terminal of the data room: a clerk's note on the way says whose file
-    comes where; unlocking the terminal opens the prisoner records, where deleting
-    Dario's own record completes the mission and any other sounds the alarm."""
+    """The records terminal of the data room: a clerk's note in the far north-east corner
+    says whose file comes where. A camera on its mast in the middle of the room at z = 14 watches the
+    way up to the terminal (x 56 to 64, z 16 to 28); its switch is in the far north-west
+    corner, reached along the west wall outside its view, and takes its 25 s to work.
+    Unlocking the terminal opens the prisoner records, where deleting Dario's own record
+    completes the mission and any other sounds the alarm."""
     here = d.path(HERE, "Mission24")
     return d.obj("Mission24", children=[
         d.marker("Spawn", (60, 0, 0)),
         d.volume("LocationName", "Data room", (60, 1.25, 3), (16, 2.5, 4)),
         d.volume("Checkpoint", "DataRoomCheckpoint", (60, 1.25, 6), (16, 2.5, 1.5)),
-        d.volume("GuardNote", "RecordsNote", (60, 1.25, 12), (16, 2.5, 1.5),
+        d.volume("MajorHint", "A camera watches the terminal, its switch is in the far west "
+                 "corner", (60, 1.25, 8.5), (16, 2.5, 1)),
+        d.volume("GuardNote", "RecordsNote", (65.5, 1.25, 33), (2.5, 2.5, 2.5),
                  {"GuardNoteTExt": RECORDS_NOTE}, "guardnote"),
+        *day_kit.watched_by_camera(here, "RecordsCamera", (60, 14), 0,
+                                   "RecordsSwitch", (54.5, 33)),
     ] + _terminal(here, RECORDS_NUMBER, "controllpanel", (60, 0, 30)))
 
 

@@ -78,3 +78,23 @@ def fit_world_doors(level, day_name, doors):
                 if (c.get("type") == "Door_unlock_moniter"
                         and c["fields"]["DoormoveUnlock"] == f"@{spot}"):
                     c["fields"]["DoormoveUnlock"] = d.path(door_path, "Hinge")
+
+
+def watched_by_camera(here, camera, at, turn, switch, switch_at, switch_turn=0):
+    """A `SecurityCamera` named `camera` on its mast at `at` ((x, z), turned `turn` degrees
+    from looking along +Z) and the `CameraSwitch` named `switch` at `switch_at` ((x, z))
+    that switches it off. A switch by an east wall turns round (`switch_turn` 180) so that
+    its look-at camera stays inside the room."""
+    (x, z), (sx, sz) = at, switch_at
+    camera_at = {"position": [x, 0, z]}
+    if turn:
+        camera_at["eulerAngles"] = [0, turn, 0]
+    switch_place = {"position": [sx, 1.25, sz]}
+    if switch_turn:
+        switch_place["eulerAngles"] = [0, switch_turn, 0]
+    return [
+        {"prefab": "SecurityCamera", "name": camera, "transform": camera_at},
+        {"prefab": "CameraSwitch", "name": switch, "transform": switch_place,
+         "overrides": [{"target": ".:PlayercameraOff",
+                        "fields": {"SwitChoffObject": d.path(here, camera)}}]},
+    ]

@@ -259,7 +259,10 @@ def mission6(here):
     """Up the entrance court past the prison bus to the main entrance. A guard walks up to
     the door and looks at it for a while before walking back down the court: behind him,
     crouched, the player takes him down (or waits for him to pass). The door's lock is the
-    sketch-it puzzle; once it opens, the hall behind it is the finish."""
+    sketch-it puzzle; once it opens, the hall behind it is the finish. A camera on the
+    court's east wall watches the strip before the door (z 27.5 to 35.5); its switch is
+    by the west wall at z = 20 and takes its 25 s to work, safe to stand at once the guard
+    is down."""
     from scene_parts import day_kit
     from scene_parts import days as d
 
@@ -274,6 +277,10 @@ def mission6(here):
         guard,
         d.volume("LocationName", "Main entrance", (60, 1.25, 3), (14, 2.5, 4)),
         d.volume("Checkpoint", "CourtCheckpoint", (60, 1.25, 14), (14, 2.5, 2)),
+        d.volume("MajorHint", "A camera watches the door, its switch is by the west wall",
+                 (60, 1.25, 5.5), (14, 2.5, 1)),
+        *day_kit.watched_by_camera(here, "DoorCamera", (67.8, 31.5), -90, "CourtSwitch",
+                                   (53.2, 20)),
         d.volume("MajorHint", "Stop each moving trigger at its mark", (60, 1.25, 24),
                  (14, 2.5, 2)),
     ] + day_kit.locked_door(here, DOOR2_NUMBER, "fencedoor2", (60, 0, 32), 2.2,

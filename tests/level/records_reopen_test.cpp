@@ -21,6 +21,10 @@ class RecordsReopenTest : public GameplayContentTest {
 TEST_F(RecordsReopenTest, TheDataRoomTerminalOpensTheRecordsAgainOnceItsLockIsSolved) {
   open_gameplay(8, 24);
   run_seconds(0.6);
+  // The data room's camera watches the terminal: its switch goes first.
+  stand_in("Level/Day8/Mission24/RecordsSwitch");
+  run_seconds(26);
+  ASSERT_FALSE(find("Level/Day8/Mission24/RecordsCamera").active_self());
   const std::string terminal = "Level/Day8/Mission24/2";
   stand_in(terminal);
   run_seconds(1);
