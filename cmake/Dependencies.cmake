@@ -13,6 +13,18 @@ if(GALLOWS_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
 
+# An imported target for a library Debian ships without a CMake package (or for just the
+# headers of one the game opens itself). Imported include folders count as system headers,
+# so their warnings stay out of our -Werror build.
+function(gallows_imported_library target includes libraries)
+  if(NOT TARGET ${target})
+    add_library(${target} INTERFACE IMPORTED)
+    set_target_properties(${target} PROPERTIES
+      INTERFACE_INCLUDE_DIRECTORIES "${includes}"
+      INTERFACE_LINK_LIBRARIES "${libraries}")
+  endif()
+endfunction()
+
 # Physics: Bullet (3D) and Box2D (2D). Debian's BulletConfig.cmake carries relative paths
 # and names a library the package does not ship, so Bullet is located by hand. Both come
 # in as imported targets, whose include folders CMake treats as system headers: their
@@ -23,12 +35,7 @@ foreach(part BulletDynamics BulletCollision LinearMath)
   find_library(BULLET_${part}_LIBRARY NAMES ${part} REQUIRED)
   list(APPEND GALLOWS_BULLET_LIBRARIES ${BULLET_${part}_LIBRARY})
 endforeach()
-if(NOT TARGET gallows::bullet)
-  add_library(gallows::bullet INTERFACE IMPORTED)
-  set_target_properties(gallows::bullet PROPERTIES
-    INTERFACE_INCLUDE_DIRECTORIES "${BULLET_INCLUDE_DIR}"
-    INTERFACE_LINK_LIBRARIES "${GALLOWS_BULLET_LIBRARIES}")
-endif()
+gallows_imported_library(gallows::bullet "${BULLET_INCLUDE_DIR}" "${GALLOWS_BULLET_LIBRARIES}")
 find_package(box2d 2.4 REQUIRED)
 set(GALLOWS_PHYSICS_LIBS gallows::bullet box2d::box2d)
 
@@ -37,12 +44,8 @@ set(GALLOWS_PHYSICS_LIBS gallows::bullet box2d::box2d)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 find_library(RECAST_LIBRARY NAMES Recast REQUIRED)
 find_library(DETOUR_LIBRARY NAMES Detour REQUIRED)
-if(NOT TARGET gallows::recast)
-  add_library(gallows::recast INTERFACE IMPORTED)
-  set_target_properties(gallows::recast PROPERTIES
-    INTERFACE_INCLUDE_DIRECTORIES "${RECAST_INCLUDE_DIR}"
-    INTERFACE_LINK_LIBRARIES "${RECAST_LIBRARY};${DETOUR_LIBRARY}")
-endif()
+gallows_imported_library(gallows::recast "${RECAST_INCLUDE_DIR}"
+                         "${RECAST_LIBRARY};${DETOUR_LIBRARY}")
 set(GALLOWS_NAVIGATION_LIBS gallows::recast)
 
 # Window front end: SDL2 (window, input, sound), OSMesa (offscreen software GL for
@@ -55,19 +58,11 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(GALLOWS_OSMESA REQUIRED IMPORTED_TARGET osmesa)
 pkg_check_modules(GALLOWS_IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(GALLOWS_STB REQUIRED IMPORTED_TARGET stb)
-if(NOT TARGET gallows::osmesa_headers)
-  add_library(gallows::osmesa_headers INTERFACE IMPORTED)
-  set_target_properties(gallows::osmesa_headers PROPERTIES
-    INTERFACE_INCLUDE_DIRECTORIES "${GALLOWS_OSMESA_INCLUDE_DIRS}")
-endif()
+gallows_imported_library(gallows::osmesa_headers "${GALLOWS_OSMESA_INCLUDE_DIRS}" "")
 # SDL2 likewise: only its headers; src/app/front/window/sdl_library.cpp opens the library
 # the first time the game calls into it.
-if(NOT TARGET gallows::sdl2_headers)
-  add_library(gallows::sdl2_headers INTERFACE IMPORTED)
-  get_target_property(GALLOWS_SDL2_INCLUDES SDL2::SDL2 INTERFACE_INCLUDE_DIRECTORIES)
-  set_target_properties(gallows::sdl2_headers PROPERTIES
-    INTERFACE_INCLUDE_DIRECTORIES "${GALLOWS_SDL2_INCLUDES}")
-endif()
+get_target_property(GALLOWS_SDL2_INCLUDES SDL2::SDL2 INTERFACE_INCLUDE_DIRECTORIES)
+gallows_imported_library(gallows::sdl2_headers "${GALLOWS_SDL2_INCLUDES}" "")
 set(GALLOWS_FRONT_LIBS gallows::sdl2_headers gallows::osmesa_headers PkgConfig::GALLOWS_IMGUI
     PkgConfig::GALLOWS_STB ${CMAKE_DL_LIBS})
 
@@ -76,9 +71,5 @@ set(GALLOWS_FRONT_LIBS gallows::sdl2_headers gallows::osmesa_headers PkgConfig::
 find_path(GALLOWS_CGAL_INCLUDE_DIR CGAL/Polygon_mesh_processing/corefinement.h REQUIRED)
 find_library(GALLOWS_GMP_LIBRARY NAMES gmp REQUIRED)
 find_library(GALLOWS_MPFR_LIBRARY NAMES mpfr REQUIRED)
-if(NOT TARGET gallows::cgal)
-  add_library(gallows::cgal INTERFACE IMPORTED)
-  set_target_properties(gallows::cgal PROPERTIES
-    INTERFACE_INCLUDE_DIRECTORIES "${GALLOWS_CGAL_INCLUDE_DIR}"
-    INTERFACE_LINK_LIBRARIES "${GALLOWS_MPFR_LIBRARY};${GALLOWS_GMP_LIBRARY}")
-endif()
+gallows_imported_library(gallows::cgal "${GALLOWS_CGAL_INCLUDE_DIR}"
+                         "${GALLOWS_MPFR_LIBRARY};${GALLOWS_GMP_LIBRARY}")
