@@ -11,13 +11,7 @@ namespace {
 class AudioSourceTest : public MediaTest {
  protected:
   AudioSourceTest() {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = "beep";
-    SynthDescriptor d;
-    d.has_tone = true;
-    d.length = 0.5f;
-    clip->samples = std::make_shared<SampleBuffer>(synthesise(d));
-    AssetLibrary::instance().add(AudioClip::kAssetKind, clip);
+    add_tone_clip("beep", 0.5f);
     GameObject* o = engine.create_object("Alarm");
     o->set_active(false);
     source = o->add_component<AudioSource>();

@@ -72,13 +72,7 @@ class WatchingMixer : public NullMixer {
 class SpatialSourceTest : public MediaTest {
  protected:
   SpatialSourceTest() {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = "hum";
-    SynthDescriptor d;
-    d.has_tone = true;
-    d.length = 1;
-    clip->samples = std::make_shared<SampleBuffer>(synthesise(d));
-    AssetLibrary::instance().add(AudioClip::kAssetKind, clip);
+    add_tone_clip("hum", 1);
     auto watching = std::make_unique<WatchingMixer>();
     mixer = watching.get();
     engine.subsystem<AudioSystem>()->set_mixer(std::move(watching));

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/engine_fixture.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/synth.h"
 #include "platform/data/assets.h"
 #include "platform/data/type_builder.h"
 #include "platform/render/asset_reader.h"
@@ -23,6 +25,17 @@ T& add_asset(const std::string& name, const std::string& json) {
   T& added = *asset;
   AssetLibrary::instance().add(T::kAssetKind, asset);
   return added;
+}
+
+// A catalog sound of `seconds` of the synthesiser's default tone, for tests that play one.
+inline void add_tone_clip(const std::string& name, float seconds) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = name;
+  SynthDescriptor d;
+  d.has_tone = true;
+  d.length = seconds;
+  clip->samples = std::make_shared<SampleBuffer>(synthesise(d));
+  AssetLibrary::instance().add(AudioClip::kAssetKind, clip);
 }
 
 // The message a bad catalog entry is refused with.
