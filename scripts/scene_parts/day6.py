@@ -25,7 +25,7 @@ DAY6_MISSIONS = [  # the lines dictionaries in assets/i18n/ translate
 ]
 
 # Seconds each mission has, by sub-level (the level manager's time table).
-LEVEL_TIMES = {16: 300, 17: 360, 18: 420}
+LEVEL_TIMES = {16: 360, 17: 360, 18: 420}
 
 # The monitors have no lock of their own: they reuse door 3's number stop (a code).
 MONITORS_NUMBER = 3
@@ -175,10 +175,7 @@ def mission16():
         # the shelf, out of its sight.
         {"prefab": "SecurityCamera", "name": "BasketCamera",
          "transform": {"position": [6.6, 0, 18], "eulerAngles": [0, 270, 0]}},
-        {"prefab": "CameraSwitch", "name": "BasketCameraSwitch",
-         "transform": {"position": [5.4, 1.25, 6.5]},
-         "overrides": [{"target": ".:PlayercameraOff",
-                        "fields": {"SwitChoffObject": d.path(here, "BasketCamera")}}]},
+        camera_switch("BasketCameraSwitch", (5.4, 1.25, 6.5), d.path(here, "BasketCamera"), 180),
         clothes, disguise, watch,
         # The uniform fools the door guard, not the camera over the way to the door: it
         # looks across the laundry from the west wall, its switch on the east wall between

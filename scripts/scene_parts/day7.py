@@ -80,8 +80,10 @@ def mission19():
     here = d.path(HERE, "Mission19")
     cameras = [("CameraA", (-11.5, 0, 12), 90, 8, 12), ("CameraB", (11.5, 0, 30), 270, 8, 12),
                ("CameraC", (0, 0, 54), 180, 24, 12)]
-    switches = [("SwitchA", (9, 1.25, 2.2), "CameraA"), ("SwitchB", (10.5, 1.25, 36.2), "CameraB"),
-                ("SwitchC", (-9, 1.25, 36.2), "CameraC")]
+    # B's switch by the east wall turns round so that its look-at camera stays inside.
+    switches = [("SwitchA", (9, 1.25, 2.2), "CameraA", 0),
+                ("SwitchB", (10.5, 1.25, 36.2), "CameraB", 180),
+                ("SwitchC", (-9, 1.25, 36.2), "CameraC", 0)]
     return obj("Mission19", children=[
         d.marker("Spawn", (0, 0, 0)),
         d.volume("LocationName", "Tower line", (0, 1.25, 1), (24, 2.5, 4)),
@@ -89,7 +91,7 @@ def mission19():
                  (0, 1.25, 5), (24, 2.5, 2)),
         d.volume("Checkpoint", "FenceCheckpoint", (4.5, 1.25, 22), (15, 2.5, 2)),
     ] + [camera(*c) for c in cameras] + [
-        camera_switch(name, at, d.path(here, cam)) for name, at, cam in switches] + [
+        camera_switch(name, at, d.path(here, cam), turn) for name, at, cam, turn in switches] + [
         # The last stretch's guard stands before the end of the line looking out over it:
         # with camera C off he is taken from behind, crouched.
         d.volume("MajorHint", "A guard holds the end of the line. Take him from behind",
