@@ -75,8 +75,8 @@ def mission19():
     """Cameras A (west wall, looking east), B (east wall, looking west) and C (north end,
     looking south over the whole last stretch). East of A, through the first fence's gap,
     west of B, to C's switch at the light tower by the second fence; 25 s there and the
-    way north is clear but for the guard who keeps the end of the line, looking north over
-    it: the way out is his to open, so he is taken from behind."""
+    way north is clear but for the guard who walks the end of the line (x = -6 to 6 at z =
+    51): the way out is his to open, so he is taken from behind."""
     here = d.path(HERE, "Mission19")
     cameras = [("CameraA", (-11.5, 0, 12), 90, 8, 12), ("CameraB", (11.5, 0, 30), 270, 8, 12),
                ("CameraC", (0, 0, 54), 180, 24, 12)]
@@ -92,11 +92,14 @@ def mission19():
         d.volume("Checkpoint", "FenceCheckpoint", (4.5, 1.25, 22), (15, 2.5, 2)),
     ] + [camera(*c) for c in cameras] + [
         camera_switch(name, at, d.path(here, cam), turn) for name, at, cam, turn in switches] + [
-        # The last stretch's guard stands before the end of the line looking out over it:
-        # with camera C off he is taken from behind, crouched.
-        d.volume("MajorHint", "A guard holds the end of the line. Take him from behind",
+        # The last stretch's guard walks across it before the end of the line, 8 s at each
+        # end; he looks only along his beat, so below it a crouching agent waits for him to
+        # walk away and follows him. With camera C off he is taken from behind.
+        d.volume("MajorHint", "A guard walks the end of the line. Take him from behind",
                  (-7, 1.25, 42), (8, 2.5, 1.5)),
-        guard("EndGuard", (0, 0, 51), 0, look_around=30),
+        obj("EndPatrol", children=[d.marker("West", (-6, 0, 51)), d.marker("East", (6, 0, 51))]),
+        guard("EndGuard", (-6, 0, 51), 90, waypoints=[d.path(here, "EndPatrol", "East"),
+                                                   d.path(here, "EndPatrol", "West")], pause=8),
     ] + day_kit.once_guards_down(here, ["EndGuard"], [
         d.volume("FinishPoint", "TowerLineEnd", (0, 1.25, 58), (8, 2.5, 2)),
     ]))
