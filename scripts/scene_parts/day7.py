@@ -143,8 +143,13 @@ def mission20():
     return obj("Mission20", children=[
         d.marker("Spawn", (30, 0, 0)),
         d.volume("LocationName", "Lookout", (30, 1.25, 1), (20, 2.5, 4)),
+        # Hints show as the agent leaves their volume: the camera's first, on the first
+        # steps from the spawn point whichever way he goes, then the crouch before the
+        # crates.
+        d.volume("MajorHint", "A camera watches the tower. Its switch is in the south-east corner",
+                 (30, 1.25, 0.5), (20, 2.5, 3)),
         d.volume("MajorHint", "Crouch along the crates. The guard sees far",
-                 (30, 1.25, 5), (20, 2.5, 2)),
+                 (30, 1.25, 8.5), (20, 2.5, 1.5)),
         guard("LookoutGuard", (31, 0, 24), 180, look_around=40),
         obj("TowerPatrol", children=[d.marker("West", (25, 0, 30)), d.marker("East", (37, 0, 30))]),
         guard("TowerGuard", (25, 0, 30), 90, waypoints=[d.path(here, "TowerPatrol", "East"),
@@ -153,8 +158,6 @@ def mission20():
         d.volume("Checkpoint", "CratesCheckpoint", (21.3, 1.25, 15), (2, 2.5, 2)),
         # A camera on the east wall watches the watch tower's foot and the binoculars; its
         # switch is in the south-east corner, far out of the lookout guard's sight.
-        d.volume("MajorHint", "A camera watches the tower. Its switch is in the south-east corner",
-                 (30, 1.25, 7.5), (20, 2.5, 1.5)),
         camera("TowerCamera", (39.6, 0, 33), 270, 6, 11.6, near=0.2),
         camera_switch("TowerCameraSwitch", (37.5, 1.25, 4.5), d.path(here, "TowerCamera"), 180),
         spot, _binocular_view(here),
