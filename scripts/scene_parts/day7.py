@@ -31,7 +31,7 @@ DAY7_MISSIONS = [  # the lines dictionaries in assets/i18n/ translate
     "Read the guards' map and open cell gate prison3.",
 ]
 
-LEVEL_TIMES = {19: 390, 20: 300, 21: 420}
+LEVEL_TIMES = {19: 390, 20: 360, 21: 420}
 
 PRISON3_NUMBER = 6  # letter rings
 WORLD_DOORS = {"Prison3": ((60, 34), "maindoorOpen", "Mission21")}
