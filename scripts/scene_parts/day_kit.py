@@ -9,6 +9,7 @@ days.py makes, and may have `after_world(level)`, called once the world is furni
 
 from scene_parts import days as d
 from scene_parts import interactions
+from scene_parts.registry import registered
 
 
 def fill_day(base, here, missions, lines):
@@ -97,4 +98,17 @@ def watched_by_camera(here, camera, at, turn, switch, switch_at, switch_turn=0):
         {"prefab": "CameraSwitch", "name": switch, "transform": switch_place,
          "overrides": [{"target": ".:PlayercameraOff",
                         "fields": {"SwitChoffObject": d.path(here, camera)}}]},
+    ]
+
+
+def once_guards_down(here, guards, pieces):
+    """`pieces` come on once every guard named in `guards` (under the mission at `here`)
+    is down: a goal that waits for its guards."""
+    if not registered("GuardsDown"):
+        return pieces
+    return [
+        d.obj("GuardsCleared", children=pieces, active=False),
+        d.obj("GuardsDown", [{"type": "GuardsDown", "fields": {
+            "Guards": [d.path(here, g) for g in guards],
+            "Cleared": d.path(here, "GuardsCleared")}}]),
     ]

@@ -44,8 +44,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WrongWay{"mission16_undisguised.json", "in prison clothes the door guard busts him", "14"},
         WrongWay{"mission16_camera_on.json", "the baskets' camera busts him at the uniform", "14"},
+        WrongWay{"mission16_door_camera_on.json",
+                 "in the uniform, the door camera still busts him on the way to the door", "14"},
+        WrongWay{"mission18_camera_on.json",
+                 "on to the fifth guard with the aisle camera on, it busts him", "14"},
         WrongWay{"mission19_straight_up.json", "straight up the line camera A busts him", "14"},
-        WrongWay{"mission20_standing.json", "walking upright the lookout guard sees him", "true"}),
+        WrongWay{"mission19_past_the_guard.json",
+                 "upright past the guard at the end of the line, he sees him", "true"},
+        WrongWay{"mission20_standing.json", "walking upright the lookout guard sees him", "true"},
+        WrongWay{"mission20_camera_on.json", "at the tower with its camera on, it busts him", "14"},
+        WrongWay{"mission21_camera_on.json", "straight for the gate, its camera busts him", "14"}),
     danger_name);
 
 }  // namespace

@@ -75,7 +75,8 @@ const Mission kMissions[] = {
     {"mission17.json", "mission 17", 300},
     // Five neck-breaks at 25 coins each; the kill cutscene that takes the sixth pays none.
     {"mission18.json", "mission 18", 325},
-    {"mission19.json", "mission 19", 200},
+    // The guard at the end of the tower line is a neck-break: 25 coins.
+    {"mission19.json", "mission 19", 225},
     {"mission20.json", "mission 20", 200},
     {"mission21.json", "mission 21", 300},
     {"mission22.json", "mission 22", 300},
