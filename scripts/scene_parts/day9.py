@@ -143,9 +143,11 @@ def big_door(here):
 
 
 def mission26():
-    """The big door's hall: a guard stands in its middle watching the door, his back to
-    the way in; the agent takes him down from behind before he works the door's lock. The
-    way on is behind the door."""
+    """The big door's hall: a camera on its mast by the west wall looks across the strip
+    in front of the door (x 27 to 35, z 26 to 34); its switch is by the same wall near
+    the way in, out of the guard's sight, and takes its 25 s to work. A guard stands in
+    the hall's middle watching the door, his back to the way in; the agent takes him down
+    from behind before he works the door's lock. The way on is behind the door."""
     here = d.path(HERE, "Mission26")
     door = day_kit.locked_door(here, BIG_DOOR_NUMBER, "mainholeBigdoor", (30, 0, 36), 4,
                                "BigDoor")
@@ -155,6 +157,10 @@ def mission26():
         d.marker("Spawn", (30, 0, 0)),
         d.volume("LocationName", "The big door", (30, 1.25, 3), (10, 2.5, 4)),
         d.volume("Checkpoint", "BigDoorCheckpoint", (30, 1.25, 8), (10, 2.5, 1.5)),
+        d.volume("MajorHint", "A camera watches the big door, its switch is by the west wall",
+                 (30, 1.25, 5.5), (10, 2.5, 0.6)),
+        *day_kit.watched_by_camera(here, "HallCamera", (25.6, 30), 90,
+                                   "HallSwitch", (26.2, 5)),
         big_door(here),
         _guard("DoorGuard", (30, 0, 20), 0),
     ] + door + [
