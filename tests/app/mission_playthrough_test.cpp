@@ -78,7 +78,8 @@ const Mission kMissions[] = {
     {"mission19.json", "mission 19", 200},
     {"mission20.json", "mission 20", 200},
     {"mission21.json", "mission 21", 300},
-    {"mission22.json", "mission 22", 300},
+    // The guards' locker pays 50, the operator taken down 25.
+    {"mission22.json", "mission 22", 375},
     {"mission23.json", "mission 23", 300},
     {"mission24.json", "mission 24", 300},
     // The diggers' chest (75) and a guard taken down.
