@@ -146,8 +146,10 @@ def mission22():
 def mission23():
     """The guards' written password lies on the table by the west shelf: reading the note
     and taking the slip brings the terminal's lock up (until then a hint says the
-    terminal asks for the password). Unlocking it opens the password panel, which logs in
-    and completes the mission."""
+    terminal asks for the password). A camera on its mast by the east wall at z = 22 looks
+    across the way up to the terminal (x 23.5 to 35.5, z 18 to 26); its switch is by the
+    same wall near the way in, and takes its 25 s to work. Unlocking the terminal opens
+    the password panel, which logs in and completes the mission."""
     here = d.path(HERE, "Mission23")
     hint = "The terminal asks for the guards' password"
     slip = d.obj("PasswordSlip", [
@@ -167,6 +169,10 @@ def mission23():
                  {"GuardNoteTExt": PASSWORD_NOTE}, "guardnote"),
         slip,
         d.volume("MajorHint", hint, (30, 1.25, 22), (16, 2.5, 2)),
+        d.volume("MajorHint", "A camera watches the way to the terminal, its switch is by the "
+                 "east wall", (30, 1.25, 2.5), (16, 2.5, 0.8)),
+        *day_kit.watched_by_camera(here, "TerminalCamera", (37.4, 22), -90,
+                                   "EastSwitch", (36.4, 4), 180),
     ] + door)
 
 
