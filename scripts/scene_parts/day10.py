@@ -12,6 +12,7 @@ Hook: `build(base)` fills the day object that days.py makes; `after_world` fits 
 from scene_parts import days as d
 from scene_parts import day_kit
 from scene_parts.registry import registered
+from scene_parts.world.shapes import box
 
 LEVEL = "Level"
 HERE = d.path(LEVEL, "Day10")
@@ -66,15 +67,26 @@ def mission28():
     gate, and its switch is on the light tower near the start; one guard walks the east
     side between the middle of the way and the gate. Standing, he sees down the whole way;
     a player crouched at the switch and along the west wall stays out of his crouched reach
-    and reaches the gate once the camera is off."""
+    and reaches the gate once the camera is off. The gate is locked: its key lies on the
+    crate by the watch tower, south of the guard's walk, and the gate is the finish only
+    once the key is taken."""
     here = d.path(HERE, "Mission28")
     patrol, points = _patrol(here, "WayPatrol", [(3, 38), (3, 20)])
     camera = d.path(here, "GateCamera")
+    key_hint = "The yard gate is locked, its key is on the crate by the watch tower"
+    gate_key = d.obj("GateKey", [
+        {"type": "BoxCollider", "fields": {"size": [2, 2.5, 2.5], "isTrigger": True}},
+        {"type": "keypickup", "fields": {"Fence_door": d.path(here, "YardGate"),
+                                         "Fence_HintBox": d.path(here, key_hint)}}], [
+        box("Key", (1.0, -0.2, 0), (0.3, 0.04, 0.1), "Usable"),
+    ], position=(3.6, 1.25, 10))
     return d.obj("Mission28", children=[
         d.marker("Spawn", (0, 0, 0)),
         d.volume("LocationName", "Gallows yard way", (0, 1.25, 3), (12, 2.5, 4)),
         d.volume("MajorHint", "Crouch and keep to the west wall", (0, 1.25, 7), (12, 2.5, 2)),
         d.volume("Checkpoint", "WayCheckpoint", (0, 1.25, 10), (12, 2.5, 2)),
+        d.volume("MajorHint", key_hint, (0, 1.25, 1.6), (12, 2.5, 1)),
+        gate_key,
         {"prefab": "SecurityCamera", "name": "GateCamera",
          "transform": {"position": [5.8, 0, 40], "eulerAngles": [0, -90, 0]}},
         {"prefab": "CameraSwitch", "name": "TowerSwitch",
