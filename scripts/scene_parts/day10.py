@@ -11,6 +11,8 @@ Hook: `build(base)` fills the day object that days.py makes; `after_world` fits 
 
 from scene_parts import days as d
 from scene_parts import day_kit
+from scene_parts.day_kit import patrol as _patrol
+from scene_parts.day_kit import patrolling_guard as _guard
 from scene_parts.registry import registered
 from scene_parts.world.shapes import box
 
@@ -45,21 +47,6 @@ def _walk(o):
     for child in o.get("children", []):
         if isinstance(child, dict):
             yield from _walk(child)
-
-
-def _guard(name, start, patrol, pause):
-    """A guard prefab walking between the points of `patrol` (the first is where he goes
-    first), waiting `pause` seconds at each end."""
-    return {"prefab": "Guard", "name": name,
-            "transform": {"position": [start[0], 0, start[1]]},
-            "overrides": [{"target": "LiveGuard:GuardAI", "fields": {
-                "waypoints": patrol, "waypointPause": pause}}]}
-
-
-def _patrol(here, name, points):
-    """The patrol markers of one guard, and the paths the guard's AI takes them by."""
-    markers = [d.marker(f"Point{i}", (x, 0, z)) for i, (x, z) in enumerate(points)]
-    return d.obj(name, children=markers), [d.path(here, name, m["name"]) for m in markers]
 
 
 def mission28():

@@ -39,6 +39,10 @@ BREACH_CUT = {"position": [0, 1.1, 40], "scale": [3.6, 3.6, 3.6]}
 # the tunnel floor just before they go.
 ROCK_SPEED = 15.6
 
+# How long the tunnel's patrol looks at the breach before he walks back: time for an
+# agent who follows him up crouched from the way in to close in behind him.
+PATROL_PAUSE = 20
+
 WORLD_DOORS = {"Prison10": ((60, 32), "fenceanim", "Mission27")}
 
 
@@ -101,14 +105,22 @@ def mission25():
     """The tunnel under the yard: rubble along its sides, the breach in the wall at
     z = 40; past it a camera watches the diggers' chest and the way on (its switch is by
     the breach). A guard stands watch over the way up at the tunnel's end, his back to the
-    tunnel: crouched, the agent closes in behind him and takes him down."""
+    tunnel: crouched, the agent closes in behind him and takes him down. Before the
+    breach another guard walks the tunnel: from z = 16 up to the breach, where he looks at
+    it for a while, and back down towards the way in. Following him up while his back is
+    turned, the agent takes him at the breach; dawdling, he meets him coming back."""
     here = d.path(HERE, "Mission25")
+    patrol, points = day_kit.patrol(here, "TunnelPatrol", [(0, 36.5), (0, 14)])
     return d.obj("Mission25", children=[
         d.marker("Spawn", (0, 0, 0)),
         d.volume("LocationName", "Tunnel under the yard", (0, 1.25, 3), (6, 2.5, 4)),
         d.volume("Checkpoint", "TunnelCheckpoint", (0, 1.25, 6), (6, 2.5, 1.5)),
         d.volume("MajorHint", "Rocks fall from the cracked yard, keep moving",
                  (0, 1.25, 11), (6, 2.5, 1.5)),
+        d.volume("MajorHint", "A guard walks the tunnel, follow him and take him at the breach",
+                 (0, 1.25, 1.6), (6, 2.5, 1)),
+        patrol,
+        day_kit.patrolling_guard("PatrolGuard", (0, 16), points, PATROL_PAUSE),
         d.volume("MajorHint", "A camera watches the way on, its switch is by the breach",
                  (0, 1.25, 41), (6, 2.5, 0.6)),
         d.volume("Checkpoint", "BreachCheckpoint", (0, 1.25, 42), (6, 2.5, 1)),

@@ -45,7 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
         WrongWay{"mission16_undisguised.json", "in prison clothes the door guard busts him", "14"},
         WrongWay{"mission16_camera_on.json", "the baskets' camera busts him at the uniform", "14"},
         WrongWay{"mission19_straight_up.json", "straight up the line camera A busts him", "14"},
-        WrongWay{"mission20_standing.json", "walking upright the lookout guard sees him", "true"}),
+        WrongWay{"mission20_standing.json", "walking upright the lookout guard sees him", "true"},
+        WrongWay{"mission25_dawdling.json",
+                 "waiting at the way in, the tunnel's patrol meets him "
+                 "coming back",
+                 "true"}),
     danger_name);
 
 }  // namespace

@@ -82,8 +82,8 @@ const Mission kMissions[] = {
     {"mission22.json", "mission 22", 375},
     {"mission23.json", "mission 23", 300},
     {"mission24.json", "mission 24", 300},
-    // The diggers' chest (75) and a guard taken down.
-    {"mission25.json", "mission 25", 300},
+    // The diggers' chest (75) and two guards taken down.
+    {"mission25.json", "mission 25", 325},
     {"mission26.json", "mission 26", 325},
     // The vault's chest pays 150.
     {"mission27.json", "mission 27", 450},
