@@ -80,16 +80,6 @@ def control_room_lights():
     return d.obj("ControlRoomLights", children=lamps, active=False)
 
 
-def _guard(name, position, yaw, look_around=30):
-    """A guard of the Guard prefab standing at `position` ((x, z)), facing `yaw` and turning
-    his head `look_around` degrees either way."""
-    x, z = position
-    return {"prefab": "Guard", "name": name,
-            "transform": {"position": [x, 0, z], "eulerAngles": [0, yaw, 0]},
-            "overrides": [{"target": "LiveGuard:GuardAI",
-                           "fields": {"lookAroundAngle": look_around}}]}
-
-
 def _key_card(here, name, at, door, hint):
     """A key card lying at `at`: door `door`'s lock stays off until the player picks the
     card up, and the hint volume named `hint` says what the door wants until then."""
@@ -138,7 +128,7 @@ def mission22():
         d.volume("LocationName", "Control room", (0, 1.25, 34.5), (6, 2.5, 2)),
         d.volume("MajorHint", "The operator has not heard you, take him from behind",
                  (0, 1.25, 36.5), (6, 2.5, 1)),
-        _guard("Operator", (0, 41.5), 0),
+        day_kit.standing_guard("Operator", (0, 41.5), 0),
         d.volume("FinishPoint", "ControlRoom", (0, 1.25, 43.2), (6, 2.5, 1.2)),
     ])
 

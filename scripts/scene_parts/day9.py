@@ -92,15 +92,6 @@ def _camera(here, name, at, turn, switch_at):
                             "fields": {"SwitChoffObject": d.path(here, name)}}]}]
 
 
-def _guard(name, position, yaw, look_around=30):
-    """A guard of the Guard prefab standing at `position`, facing `yaw` and turning his
-    head `look_around` degrees either way."""
-    return {"prefab": "Guard", "name": name,
-            "transform": {"position": list(position), "eulerAngles": [0, yaw, 0]},
-            "overrides": [{"target": "LiveGuard:GuardAI",
-                           "fields": {"lookAroundAngle": look_around}}]}
-
-
 def mission25():
     """The tunnel under the yard: rubble along its sides, the breach in the wall at
     z = 40; past it a camera watches the diggers' chest and the way on (its switch is by
@@ -128,7 +119,7 @@ def mission25():
         _wooden(interactions.chest("DiggersChest", (2.2, 0.5, 52), 75, here, reach_x=0)),
         d.volume("MajorHint", "A guard watches the way up, take him from behind",
                  (0, 1.25, 47), (6, 2.5, 0.6)),
-        _guard("TunnelGuard", (0, 0, 60), 0),
+        day_kit.standing_guard("TunnelGuard", (0, 60), 0),
         d.volume("FinishPoint", "TunnelEnd", (0, 1.25, 67), (6, 2.5, 2)),
     ])
 
@@ -174,7 +165,7 @@ def mission26():
         *day_kit.watched_by_camera(here, "HallCamera", (25.6, 30), 90,
                                    "HallSwitch", (26.2, 5)),
         big_door(here),
-        _guard("DoorGuard", (30, 0, 20), 0),
+        day_kit.standing_guard("DoorGuard", (30, 20), 0),
     ] + door + [
         d.volume("FinishPoint", "BeyondTheBigDoor", (30, 1.25, 41), (10, 2.5, 2)),
     ])

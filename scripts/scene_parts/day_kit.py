@@ -1,7 +1,7 @@
 """What every later day's module builds its missions from: the day's mission manager, a
 locked door of the world with its trigger, door camera and stand marker, the fitting of
-those locks to the doors the world stands in the day's place, and guards walking a
-patrol.
+those locks to the doors the world stands in the day's place, and the guards that stand
+watch or walk a patrol.
 
 A day module (scripts/scene_parts/dayN.py) has `build(base)`, which fills the day object
 days.py makes, and may have `after_world(level)`, called once the world is furnished:
@@ -99,6 +99,15 @@ def watched_by_camera(here, camera, at, turn, switch, switch_at, switch_turn=0):
          "overrides": [{"target": ".:PlayercameraOff",
                         "fields": {"SwitChoffObject": d.path(here, camera)}}]},
     ]
+
+
+def standing_guard(name, at, yaw, look_around=30):
+    """A guard prefab standing at `at` ((x, z)), facing `yaw` degrees from +Z and turning
+    his head `look_around` degrees either way."""
+    return {"prefab": "Guard", "name": name,
+            "transform": {"position": [at[0], 0, at[1]], "eulerAngles": [0, yaw, 0]},
+            "overrides": [{"target": "LiveGuard:GuardAI",
+                           "fields": {"lookAroundAngle": look_around}}]}
 
 
 def patrolling_guard(name, start, patrol, pause):
