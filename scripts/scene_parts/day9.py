@@ -41,7 +41,7 @@ ROCK_SPEED = 15.6
 
 # How long the tunnel's patrol looks at the breach before he walks back: time for an
 # agent who follows him up crouched from the way in to close in behind him.
-PATROL_PAUSE = 20
+PATROL_PAUSE = 60
 
 WORLD_DOORS = {"Prison10": ((60, 32), "fenceanim", "Mission27")}
 
