@@ -53,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "upright past the guard at the end of the line, he sees him", "true"},
         WrongWay{"mission20_standing.json", "walking upright the lookout guard sees him", "true"},
         WrongWay{"mission20_camera_on.json", "at the tower with its camera on, it busts him", "14"},
-        WrongWay{"mission21_camera_on.json", "straight for the gate, its camera busts him", "14"}),
+        WrongWay{"mission21_camera_on.json", "straight for the gate, its camera busts him", "14"},
+        WrongWay{"mission25_dawdling.json",
+                 "waiting at the way in, the tunnel's patrol meets him coming back", "true"}),
     danger_name);
 
 }  // namespace

@@ -79,11 +79,12 @@ const Mission kMissions[] = {
     {"mission19.json", "mission 19", 225},
     {"mission20.json", "mission 20", 200},
     {"mission21.json", "mission 21", 300},
-    {"mission22.json", "mission 22", 300},
+    // The guards' locker pays 50, the operator taken down 25.
+    {"mission22.json", "mission 22", 375},
     {"mission23.json", "mission 23", 300},
     {"mission24.json", "mission 24", 300},
-    // The diggers' chest (75) and a guard taken down.
-    {"mission25.json", "mission 25", 300},
+    // The diggers' chest (75) and two guards taken down.
+    {"mission25.json", "mission 25", 325},
     {"mission26.json", "mission 26", 325},
     // The vault's chest pays 150.
     {"mission27.json", "mission 27", 450},
