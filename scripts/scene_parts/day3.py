@@ -73,8 +73,8 @@ def mission7():
     then a hint says the door needs its key). Behind the opened fence is the way out. A
     camera on its mast by the east end of the block's north passage looks west across it
     (x -8 to 4, z 33 to 41): the key's cell and the fence door are in its view, the corridor
-    up to z = 33 is not. Its switch is by the entrance, in the south-east corner, and takes
-    its 25 s to work."""
+    up to z = 33 is not. Its switch is by the entrance, in the east corner before the
+    cells, and takes its 25 s to work."""
     here = d.path(HERE, "Mission7")
     door = day_kit.locked_door(here, FENCE_DOOR_NUMBER, "Fencedoor", (0, 0, 38), 3.6, "FenceDoor")
     trigger = door[0]
@@ -88,10 +88,12 @@ def mission7():
     return d.obj("Mission7", children=[
         d.marker("Spawn", (0, 0, 0)),
         d.volume("LocationName", "Cell block A", (0, 1.25, 3), (8, 2.5, 4)),
+        # Across the way from the spawn point to the switch: the hint shows as the player
+        # leaves the strip, before he reaches the switch.
         d.volume("MajorHint", "A camera watches the north end, its switch is by the entrance",
                  (0, 1.25, 1.5), (12, 2.5, 1)),
         *day_kit.watched_by_camera(here, "NorthEndCamera", (5.6, 36.8), -90,
-                                   "EntranceSwitch", (4.8, 2.5), 180),
+                                   "EntranceSwitch", (4.8, 4.5), 180),
         d.volume("Checkpoint", "BlockACheckpoint", (0, 1.25, 8), (3.6, 2.5, 2)),
         d.volume("MajorHint", "The fence door needs its key", (0, 1.25, 33), (3.6, 2.5, 2)),
         key,
@@ -107,7 +109,7 @@ def mission8():
     and the freed prisoner brings the way out of the cages with him (the finish comes on
     with him), so the mission ends only with him free. A camera on the west wall looks
     across the cages' south half (x 26 to 36, z 8 to 16, the way to every cage); its switch
-    is in the south-east corner and takes its 25 s to work. A guard walks the west side
+    is by the west wall, 4 m short of its view, and takes its 25 s to work. A guard walks the west side
     of the north end (x = 24.8, z 26 to 38): the table and the exit are 6.7 m and more off
     his way, out of his reach of a crouching man."""
     here = d.path(HERE, "Mission8")
@@ -131,12 +133,12 @@ def mission8():
     return d.obj("Mission8", children=[
         d.marker("Spawn", (30, 0, 0)),
         d.volume("LocationName", "The cages", (30, 1.25, 3), (10, 2.5, 4)),
-        d.volume("MajorHint", "A camera watches the cages, its switch is in the east corner",
-                 (30, 1.25, 1.5), (10, 2.5, 1)),
+        d.volume("MajorHint", "A camera watches the cages, its switch is by the west wall",
+                 (30, 1.25, 1.5), (12, 2.5, 1)),
         *day_kit.watched_by_camera(here, "CagesCamera", (24.2, 12), 90,
-                                   "CornerSwitch", (34.6, 2.5), 180),
+                                   "CornerSwitch", (25.4, 4.5)),
         d.volume("Checkpoint", "CagesCheckpoint", (30, 1.25, 8), (4, 2.5, 2)),
-        d.volume("MajorHint", locked_hint, (30, 1.25, 11), (4, 2.5, 2)),
+        d.volume("MajorHint", locked_hint, (30, 1.25, 11), (10, 2.5, 2)),
         d.volume("MajorHint", "Crouch past the guard at the north end", (30, 1.25, 20),
                  (10, 2.5, 1.5)),
         key, release, freed,

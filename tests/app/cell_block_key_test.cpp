@@ -20,7 +20,7 @@ class CellBlockKey : public RunnerTest {
          {{{"open", "GamePlay1"}},
           {{"seconds", 0.6}},
           // The camera over the north end goes off first, at its switch by the entrance.
-          {{"walk", {4.8, 0, 2.5}}, {"within", 10}},
+          {{"walk", {4.8, 0, 4.5}}, {"within", 10}},
           {{"until",
             {{"of", "Level/Day3/Mission7/NorthEndCamera"},
              {"field", "activeSelf"},
