@@ -109,9 +109,9 @@ def mission8():
     and the freed prisoner brings the way out of the cages with him (the finish comes on
     with him), so the mission ends only with him free. A camera on the west wall looks
     across the cages' south half (x 26 to 36, z 8 to 16, the way to every cage); its switch
-    is by the west wall, 4 m short of its view, and takes its 25 s to work. A guard walks the west side
-    of the north end (x = 24.8, z 26 to 38): the table and the exit are 6.7 m and more off
-    his way, out of his reach of a crouching man."""
+    is by the same wall, short of its view, and takes its 25 s to work. A guard walks the
+    west side of the north end (x = 24.8, z 26 to 38): the table and the exit are 6.7 m and
+    more off his way, out of his reach of a crouching man."""
     here = d.path(HERE, "Mission8")
     freed = d.obj("FreedPrisoner", children=[
         {"prefab": "FigurePrisoner", "name": "Companion",
@@ -136,7 +136,7 @@ def mission8():
         d.volume("MajorHint", "A camera watches the cages, its switch is by the west wall",
                  (30, 1.25, 1.5), (12, 2.5, 1)),
         *day_kit.watched_by_camera(here, "CagesCamera", (24.2, 12), 90,
-                                   "CornerSwitch", (25.4, 4.5)),
+                                   "WestWallSwitch", (25.4, 4.5)),
         d.volume("Checkpoint", "CagesCheckpoint", (30, 1.25, 8), (4, 2.5, 2)),
         d.volume("MajorHint", locked_hint, (30, 1.25, 11), (10, 2.5, 2)),
         d.volume("MajorHint", "Crouch past the guard at the north end", (30, 1.25, 20),
