@@ -110,8 +110,9 @@ def mission8():
     with him), so the mission ends only with him free. A camera on the west wall looks
     across the cages' south half (x 26 to 36, z 8 to 16, the way to every cage); its switch
     is by the same wall, short of its view, and takes its 25 s to work. A guard walks the
-    west side of the north end (x = 24.8, z 26 to 38): the table and the exit are 6.7 m and
-    more off his way, out of his reach of a crouching man."""
+    west side of the north end (x = 24.8, z 30 to 38): the table and the exit are 6.7 m and
+    more off his way, out of his reach of a crouching man, and the hint to crouch comes
+    13 m short of his nearest turn."""
     here = d.path(HERE, "Mission8")
     freed = d.obj("FreedPrisoner", children=[
         {"prefab": "FigurePrisoner", "name": "Companion",
@@ -139,10 +140,11 @@ def mission8():
                                    "WestWallSwitch", (25.4, 4.5)),
         d.volume("Checkpoint", "CagesCheckpoint", (30, 1.25, 8), (4, 2.5, 2)),
         d.volume("MajorHint", locked_hint, (30, 1.25, 11), (10, 2.5, 2)),
-        d.volume("MajorHint", "Crouch past the guard at the north end", (30, 1.25, 20),
+        # Read while the guard's eyes (12 m for a man upright) are still short of the way.
+        d.volume("MajorHint", "Crouch past the guard at the north end", (30, 1.25, 17),
                  (10, 2.5, 1.5)),
         key, release, freed,
-    ] + patrol_guard(here, "TableGuard", ((24.8, 26), (24.8, 38)), 4))
+    ] + patrol_guard(here, "TableGuard", ((24.8, 30), (24.8, 38)), 4))
 
 
 def mission9():
