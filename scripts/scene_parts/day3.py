@@ -141,8 +141,8 @@ def mission8():
         d.volume("Checkpoint", "CagesCheckpoint", (30, 1.25, 8), (4, 2.5, 2)),
         d.volume("MajorHint", locked_hint, (30, 1.25, 11), (10, 2.5, 2)),
         # Read while the guard's eyes (12 m for a man upright) are still short of the way.
-        d.volume("MajorHint", "Crouch past the guard at the north end", (30, 1.25, 17),
-                 (10, 2.5, 1.5)),
+        d.volume("MajorHint", "Crouch along the east side past the guard at the north end",
+                 (30, 1.25, 17), (10, 2.5, 1.5)),
         key, release, freed,
     ] + patrol_guard(here, "TableGuard", ((24.8, 30), (24.8, 38)), 4))
 
