@@ -42,6 +42,10 @@ std::string danger_name(const ::testing::TestParamInfo<WrongWay>& info) {
 INSTANTIATE_TEST_SUITE_P(
     Missions, MissionDanger,
     ::testing::Values(
+        WrongWay{"mission08_no_key.json", "without the table's key the cage stays shut", "false"},
+        WrongWay{"mission08_standing.json", "walking upright to the table the guard busts him",
+                 "14"},
+        WrongWay{"mission15_camera_on.json", "with its camera on the door busts him", "14"},
         WrongWay{"mission16_undisguised.json", "in prison clothes the door guard busts him", "14"},
         WrongWay{"mission16_camera_on.json", "the baskets' camera busts him at the uniform", "14"},
         WrongWay{"mission16_door_camera_on.json",
