@@ -5,8 +5,11 @@ LAYOUT = {
     "place": "Outer yard",
     "look": "dusk",
     "floors": [("Grass", (-16, -8, 76, 72)), ("Gravel", (-4, -2, 4, 60)),
-               ("Gravel", (26, -2, 34, 48)), ("Concrete", (56, -2, 64, 38))],
-    "rooms": [("OuterWall", "Brick", (-16, -8, 76, 72), 5, {})],
+               ("Gravel", (26, -2, 34, 58)), ("Concrete", (56, -2, 64, 60))],
+    "rooms": [("OuterWall", "Brick", (-16, -8, 76, 72), 5, {}),
+              # The lane guard's post in the east yard, its door towards the gap in the
+              # gate-house path's wall.
+              ("LanePost", "Paint", (11, 30, 15, 34), 3, {"W": [(32, 1.6)]})],
     "walls": [("BrickDark", (-5, 66.2), (5, 66.2), 5.5, [])],
     "props": [
         ("light_tower", (15, 20), 0), ("light_tower", (45, 32), 90),
