@@ -341,7 +341,7 @@ def mission1():
                   "transform": {"position": [9.5, 0, 32]},
                   "overrides": [{"target": "LiveGuard:GuardAI", "fields": {
                       "waypoints": [path(rounds, "Lane"), path(rounds, "Post")],
-                      "waypointPause": 16}}]}
+                      "waypointPause": 20}}]}
     return obj("Mission1", children=_with_side_gap(corridor(0, 66), 0, (30, 34)) + [
         marker("Spawn", (0, 0, 0)),
         volume("LocationName", "Outer yard", (0, 1.25, 3), (8, 2.5, 4)),
@@ -370,7 +370,7 @@ def mission2():
         marker("Spawn", (30, 0, 0)),
         volume("LocationName", "Yard stores", (30, 1.25, 3), (8, 2.5, 4)),
         volume("Checkpoint", "StoresCheckpoint", (30, 1.25, 8), (8, 2.5, 2)),
-    ] + [interactions.chest(*c, here, 30) for c in CHESTS] + [
+    ] + [_made_of(interactions.chest(*c, here, 30), "Wood") for c in CHESTS] + [
         volume("GuardNote", "DroppedNote", (30, 1, 22), (8, 2, 1.5)),
         volume("MajorHint", "One more chest waits past the guard hut",
                (30, 1.25, 25), (8, 2.5, 1)),
@@ -422,7 +422,7 @@ def mission3():
     ] + interactions.local_door() + _door_wall(60, interactions.DOOR1_AT[2],
                                                interactions.DOOR1_WIDTH) + [
         volume("LocationName", "Inner yard", (60, 1.25, 29), (8, 2.5, 2)),
-        interactions.chest("WagesChest", (63.4, 0.5, 44), 75, here, 60),
+        _made_of(interactions.chest("WagesChest", (63.4, 0.5, 44), 75, here, 60), "Wood"),
         volume("FinishPoint", "InnerYard", (60, 1.25, 55), (8, 2.5, 3)),
         # The inner yard's far wall: the way in is the local door.
         _made_of(block("InnerYardWall", (60, 1.5, 60.25), (9, 3, 0.5)), "Brick"),
