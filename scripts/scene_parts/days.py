@@ -309,7 +309,7 @@ def day0():
 
 # --- day 1: the outer yard -------------------------------------------------------------
 CHESTS = [("Chest1", (26, 0.5, 12), 50), ("Chest2", (34, 0.5, 18), 75),
-          ("Chest3", (26, 0.5, 28), 100), ("Chest4", (34, 0.5, 46), 50)]
+          ("Chest3", (26, 0.5, 28), 100), ("Chest4", (34, 0.5, 64), 50)]
 
 
 YARD_ROTA = (
@@ -363,10 +363,10 @@ def mission1():
 
 def mission2():
     """Loot the yard stores and find the note a guard dropped; a prisoner talks through the
-    fence, the guard hut has the camera views and the prisoner records, and the last chest
-    stands past the hut on the way to the stores' exit."""
+    fence, the guard hut has the camera views and the prisoner records, and past the hut
+    the way winds between the rows of store shelves to the last chest and the exit."""
     here = path(LEVEL, "Day1", "Mission2")
-    children = corridor(30, 60) + [
+    children = corridor(30, 72) + [
         marker("Spawn", (30, 0, 0)),
         volume("LocationName", "Yard stores", (30, 1.25, 3), (8, 2.5, 4)),
         volume("Checkpoint", "StoresCheckpoint", (30, 1.25, 8), (8, 2.5, 2)),
@@ -378,7 +378,7 @@ def mission2():
         block("Prisoner", (33.5, 0.9, 12), (0.6, 1.8, 0.6), solid=False, mesh="Capsule"),
         block("GuardHut", (30, 1.5, 36), (6, 3, 4), solid=False),
         hud.choice_log(),
-        volume("FinishPoint", "StoresExit", (30, 1.25, 53), (8, 2.5, 3)),
+        volume("FinishPoint", "StoresExit", (30, 1.25, 67.5), (8, 2.5, 3)),
     ]
     return obj("Mission2", children=children + interactions.mission2_panels())
 
