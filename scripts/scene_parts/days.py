@@ -333,8 +333,8 @@ def mission1():
     the yard on the way up the corridor, the gate house door at its end. Half way up, the
     lane guard stands in a gap of the east wall and watches the path; he walks back to his
     post in the east yard (his back to the gap) and stays there a while, which is when the
-    player goes by. From the checkpoint the player sees him without being seen, and the
-    yard rota on the way says what to wait for."""
+    player goes by. The major hint just before the checkpoint marks where the player sees
+    him without being seen, and the yard rota on the way says what to wait for."""
     here = path(LEVEL, "Day1", "Mission1")
     rounds = path(here, "LaneRounds")
     lane_guard = {"prefab": "Guard", "name": "LaneGuard",
