@@ -370,7 +370,7 @@ def mission2():
         marker("Spawn", (30, 0, 0)),
         volume("LocationName", "Yard stores", (30, 1.25, 3), (8, 2.5, 4)),
         volume("Checkpoint", "StoresCheckpoint", (30, 1.25, 8), (8, 2.5, 2)),
-    ] + [_made_of(interactions.chest(*c, here, 30), "Wood") for c in CHESTS] + [
+    ] + [made_of(interactions.chest(*c, here, 30), "Wood") for c in CHESTS] + [
         volume("GuardNote", "DroppedNote", (30, 1, 22), (8, 2, 1.5)),
         volume("MajorHint", "One more chest waits past the guard hut",
                (30, 1.25, 25), (8, 2.5, 1)),
@@ -397,11 +397,12 @@ def _door_wall(x, z, door_width, width=8):
     pieces = [block(name, (x + sign * (post + side / 2), 1.5, z), (side, 3, 0.5))
               for name, sign in (("DoorWallWest", -1), ("DoorWallEast", 1))]
     for piece in pieces:
-        _made_of(piece, "Brick")
+        made_of(piece, "Brick")
     return pieces
 
 
-def _made_of(piece, material):
+def made_of(piece, material):
+    """Gives `piece` (a block or a chest) the material of what it is made of."""
     piece["components"][0]["fields"]["sharedMaterial"] = material
     return piece
 
@@ -422,10 +423,10 @@ def mission3():
     ] + interactions.local_door() + _door_wall(60, interactions.DOOR1_AT[2],
                                                interactions.DOOR1_WIDTH) + [
         volume("LocationName", "Inner yard", (60, 1.25, 29), (8, 2.5, 2)),
-        _made_of(interactions.chest("WagesChest", (63.4, 0.5, 44), 75, here, 60), "Wood"),
+        made_of(interactions.chest("WagesChest", (63.4, 0.5, 44), 75, here, 60), "Wood"),
         volume("FinishPoint", "InnerYard", (60, 1.25, 55), (8, 2.5, 3)),
         # The inner yard's far wall: the way in is the local door.
-        _made_of(block("InnerYardWall", (60, 1.5, 60.25), (9, 3, 0.5)), "Brick"),
+        made_of(block("InnerYardWall", (60, 1.5, 60.25), (9, 3, 0.5)), "Brick"),
     ])
 
 

@@ -210,10 +210,11 @@ def mission4(here):
     corner and the front of the booth and looks at the booth for 7 s; the gate guard walks
     between the booth and the gate and checks each end for 8 s. A crouching player follows
     the yard guard up the yard and takes him down from behind while he looks at the booth
-    (the lock-on takes him within 5 m), waits behind the crates along the west wall while
+    (the lock-on takes him within 5 m), slips into the booth, where the cash box is, while
     the gate guard walks back down, and follows him to the gate to break his neck there.
     The gate is the finish."""
     from scene_parts import days as d
+    from scene_parts import interactions
 
     patrol = f"{here}/GatePatrol"
     rounds = f"{here}/YardRounds"
@@ -236,6 +237,8 @@ def mission4(here):
         yard_guard,
         _obj("GatePatrol", children=[_spot("Gate", (0, 0, 33)), _spot("Booth", (0, 0, 19))]),
         guard,
+        # In the booth's back corner, out of sight of the gate guard's path.
+        d.made_of(interactions.chest("CashBox", (6, 0.5, 21.1), 50, here, 4.6), "Wood"),
         _mesh("CoverCrate", "Box", (-4.5, 0.6, 10), (1.4, 1.2, 1.4), "Wood"),
         _mesh("CoverCrate2", "Box", (-3.5, 0.6, 16), (1.4, 1.2, 1.4), "Wood"),
         _finish("GateDoor", (0, 1.25, 41), (6, 2.5, 2)),

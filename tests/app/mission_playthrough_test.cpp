@@ -58,8 +58,8 @@ const Mission kMissions[] = {
     {"mission02.json", "mission 2", 475},
     // the inner yard's wages chest pays 75
     {"mission03.json", "mission 3", 375},
-    // the yard guard's and the gate guard's neck-breaks pay 25 each
-    {"mission04.json", "mission 4", 250},
+    // the yard guard's and the gate guard's neck-breaks pay 25 each, the booth's cash box 50
+    {"mission04.json", "mission 4", 300},
     {"mission05.json", "mission 5", 200},
     // the court guard's neck-break pays 25
     {"mission06.json", "mission 6", 325},

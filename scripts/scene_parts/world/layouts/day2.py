@@ -11,7 +11,7 @@ LAYOUT = {
         ("CameraYard", "Concrete", (22, -4, 40, 46), 4, {}),
         ("EntranceCourt", "Brick", (52, -4, 68, 32), 4, {"N": [(60, 2.4)]}),
         ("EntranceHall", "BrickDark", (52, 32, 68, 44), 6, {"S": [(60, 2.4)]}),
-        ("GuardBooth", "Paint", (3, 18, 7, 22), 3, {"W": [(20, 1.4)]}),
+        ("GuardBooth", "Paint", (3, 18, 7, 22), 3, {"S": [(5, 1.8)]}),
     ],
     "fences": [((22, 20), (31, 20)), ((34, 20), (40, 20))],
     "props": [
