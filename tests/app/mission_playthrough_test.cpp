@@ -54,11 +54,12 @@ std::string mission_name(const ::testing::TestParamInfo<Mission>& info) {
 // One row per mission, in mission order.
 const Mission kMissions[] = {
     {"mission01.json", "mission 1", 200},
-    // the three yard chests pay 50, 75 and 100
-    {"mission02.json", "mission 2", 425},
-    {"mission03.json", "mission 3", 300},
-    // the gate guard's neck-break pays 25
-    {"mission04.json", "mission 4", 225},
+    // the four yard chests pay 50, 75, 100 and 50
+    {"mission02.json", "mission 2", 475},
+    // the inner yard's wages chest pays 75
+    {"mission03.json", "mission 3", 375},
+    // the yard guard's and the gate guard's neck-breaks pay 25 each, the booth's cash box 50
+    {"mission04.json", "mission 4", 300},
     {"mission05.json", "mission 5", 200},
     // the court guard's neck-break pays 25
     {"mission06.json", "mission 6", 325},
