@@ -28,7 +28,7 @@ struct Box {
   int x0, y0, x1, y1;
   bool contains(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
 };
-constexpr Box kWide{64, 144, 384, 216};
+constexpr Box kWide{64, 144, 224, 216};
 constexpr Box kNarrow{448, 108, 576, 252};
 constexpr int kPlain[3] = {56, 61, 71};  // the buttons' colour, 0.22 0.24 0.28
 constexpr int kBackground[3] = {26, 26, 26};
