@@ -10,6 +10,8 @@
 #include <string>
 
 #include "app/front/offscreen/offscreen_renderer.h"
+#include "app/front/render/ui_icons.h"
+#include "flow/guimanager.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -155,6 +157,23 @@ TEST_F(UiIcons, TheLabelKeepsClearOfThePictogram) {
                        << "], label [" << l.x0 << "," << l.y0 << " - " << l.x1 << "," << l.y1
                        << "]";
   }
+}
+
+// The day's HUD and the front end agree on the sprite names, and the buttons show the
+// player's first state (on his feet, locked on to no one) before anything changes it.
+TEST(UiIconsInTheGame, EverySpriteTheHudSetsHasAPictogramAndTheButtonsStartOnOne) {
+  Engine engine(EngineOptions{GALLOWS_SOURCE_DIR "/assets", ""});
+  set_screen_size(engine, kWidth, kHeight);
+  ASSERT_TRUE(engine.scenes().load(GALLOWS_SOURCE_DIR "/assets/scenes/GamePlay1.json"));
+  engine.frame(1.0f / 60);
+  const Guimanager* gui = Guimanager::instance.get();
+  ASSERT_NE(gui, nullptr);
+  for (const std::string* sprite : {&gui->Stand, &gui->Sit, &gui->LockOnSprite, &gui->UnlockSprite})
+    EXPECT_NE(pictogram_for(*sprite), nullptr) << "'" << *sprite << "'";
+  ASSERT_NE(gui->Crounch.get(), nullptr);
+  ASSERT_NE(gui->LockOnImage.get(), nullptr);
+  EXPECT_EQ(gui->Crounch->sprite, gui->Stand);
+  EXPECT_EQ(gui->LockOnImage->sprite, gui->LockOnSprite);
 }
 
 }  // namespace
