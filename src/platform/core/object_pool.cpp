@@ -72,11 +72,6 @@ PoolStats stats_of(const SizeClass& c) {
 
 }  // namespace
 
-size_t ObjectPool::slot_size(size_t size) {
-  if (size > kLargest) return size;
-  return (class_index(size) + 1) * kGranule;
-}
-
 void* ObjectPool::allocate(size_t size) {
   if (size > kLargest) return ::operator new(size);
   const size_t slot = slot_size(size);

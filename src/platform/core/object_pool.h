@@ -55,7 +55,10 @@ class ObjectPool {
   // Of the size class that serves objects of `size` bytes (all zero above kLargest).
   static PoolStats stats_for(size_t size);
   // The slot size that serves `size` bytes (`size` itself above kLargest).
-  static size_t slot_size(size_t size);
+  static constexpr size_t slot_size(size_t size) {
+    if (size > kLargest) return size;
+    return ((size ? size - 1 : 0) / kGranule + 1) * kGranule;
+  }
 };
 
 }  // namespace gallows
