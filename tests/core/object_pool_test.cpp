@@ -214,9 +214,11 @@ TEST_F(ObjectPoolEngineTest, ReadingADestroyedComponentIsReportedUnderAddressSan
   PoolProbe* probe = engine.create_object("Probe")->add_component<PoolProbe>();
   engine.destroy(&probe->game_object());
   frames(1);
+  // Read as plain bytes, so that it is the pool's poison that reports it.
+  const volatile char* bytes = reinterpret_cast<const char*>(probe);
   EXPECT_DEATH(
       {
-        volatile char read = probe->payload[10];
+        volatile char read = bytes[sizeof(Component) + 10];
         (void)read;
       },
       "use-after-poison");
