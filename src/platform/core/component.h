@@ -112,11 +112,12 @@ class Component : public Referent {
   uint64_t order_key_ = 0;      // hierarchy order of the object, then index on it
   uint32_t live_sequences_ = 0;
   uint8_t hooks_ = 0;
+  // The two flags every dispatch and physics pair reads are whole bytes; the rest share one.
+  bool running_ = false;  // the enable/disable state the hooks last reported
+  bool dying_ = false;
   bool enabled_ : 1 = true;
-  bool running_ : 1 = false;  // the enable/disable state the hooks last reported
   bool awoken_ : 1 = false;
   bool started_ : 1 = false;
-  bool dying_ : 1 = false;
   bool doomed_ : 1 = false;  // freed at the end of this frame's destruction
 };
 static_assert(kHookPointerDown <= 0xffu, "the hook bits are kept in one byte");
