@@ -196,20 +196,42 @@ TEST_F(WorldLook, EveryPatternLooksTheSameOnBothSettingsWhereNoShadowFalls) {
   }
 }
 
-// The floor is one face 20 m across: a lamp's pool of light falls inside it on both settings.
+// The floor is one face 20 m across: a lamp's pool of light falls inside it on both
+// settings, and a spot lights only what its cone takes in.
 TEST_F(WorldLook, ALampLightsAPoolOnAFaceFarLargerThanItsReach) {
+  struct Case {
+    const char* what;
+    LightType kind;
+    float pitch;  // degrees below the horizon the lamp faces
+    bool pools;
+  };
+  const Case cases[] = {
+      {"a lamp shining all round", LightType::kPoint, 0, true},
+      {"a spot facing down", LightType::kSpot, 90, true},
+      {"a spot facing up", LightType::kSpot, -90, false},
+  };
   GameObject* object = engine_->create_object("Lamp");
   object->transform().set_position({3, 0.6f, 3});
   auto* lamp = object->add_component<Light>();
   lamp->range = 2;
   lamp->intensity = 1.5f;
+  lamp->spot_angle = 90;
   for (RenderQuality quality : {RenderQuality::kHigh, RenderQuality::kLow}) {
     auto r = renderer(quality);
     ASSERT_NE(r, nullptr);
-    const RgbaImage image = r->render(*engine_, kWidth, kHeight);
-    EXPECT_GT(red_at(image, {3, 0, 3}), red_at(image, {3, 0, 0.5f}) + 40)
-        << (quality == RenderQuality::kLow ? "low" : "high");
-    EXPECT_NEAR(red_at(image, {3, 0, 0.5f}), red_at(image, {-3, 0, 3}), 3) << "both out of reach";
+    const char* setting = quality == RenderQuality::kLow ? "low" : "high";
+    for (const Case& c : cases) {
+      lamp->kind = c.kind;
+      object->transform().set_euler_angles({c.pitch, 0, 0});
+      const RgbaImage image = r->render(*engine_, kWidth, kHeight);
+      const int under = red_at(image, {3, 0, 3}), beside = red_at(image, {3, 0, 0.5f});
+      if (c.pools) {
+        EXPECT_GT(under, beside + 40) << c.what << ", " << setting;
+      } else {
+        EXPECT_NEAR(under, beside, 3) << c.what << ", " << setting;
+      }
+      EXPECT_NEAR(beside, red_at(image, {-3, 0, 3}), 3) << "out of reach: " << c.what;
+    }
   }
 }
 

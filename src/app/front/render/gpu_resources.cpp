@@ -45,16 +45,18 @@ const LitProgram& GpuResources::lit_for(bool sun_shadows, int lamp_slots) {
   return made;
 }
 
-const LitProgram& GpuResources::low_lit_for(int lamp_slots, int pattern) {
+const LitProgram& GpuResources::low_lit_for(int lamp_slots, int pattern, bool spots) {
   lamp_slots = std::clamp(lamp_slots, 0, kMaxLamps);
   pattern = program_pattern(pattern);
-  LitProgram& made = low_lit_programs[static_cast<size_t>(pattern * (kMaxLamps + 1) + lamp_slots)];
+  LitProgram& made = low_lit_programs[static_cast<size_t>(
+      ((spots ? kLastPattern + 1 : 0) + pattern) * (kMaxLamps + 1) + lamp_slots)];
   if (!made.built) {
     const std::string fragment = "#define LAMP_SLOTS " + std::to_string(lamp_slots) +
-                                 "\n#define PATTERN " + std::to_string(pattern) + "\n" +
+                                 "\n#define PATTERN " + std::to_string(pattern) +
+                                 "\n#define SPOT_LAMPS " + (spots ? "1" : "0") + "\n" +
                                  kLowLitFragment + kSurfacePattern + kLowLitFragmentMain;
-    const std::string label =
-        "low lit, " + std::to_string(lamp_slots) + " lamps, pattern " + std::to_string(pattern);
+    const std::string label = "low lit, " + std::to_string(lamp_slots) + " lamps" +
+                              (spots ? " (spots)" : "") + ", pattern " + std::to_string(pattern);
     build_lit(made, label, kLowLitVertex, fragment);
   }
   return made;

@@ -71,7 +71,9 @@ LitPass::LitPass(GpuResources& gpu, const PassLighting& lighting, bool per_patte
     : gpu_(gpu),
       lighting_(lighting),
       per_pattern_(per_pattern),
-      lamp_slots_(static_cast<int>(lighting.lamps->size())) {}
+      lamp_slots_(static_cast<int>(lighting.lamps->size())),
+      spots_(std::any_of(lighting.lamps->begin(), lighting.lamps->end(),
+                         [](const Light* lamp) { return lamp->kind == LightType::kSpot; })) {}
 
 const LitUniforms& LitPass::use(const MaterialLook& look) {
   return use(per_pattern_ ? program_pattern(look.pattern) : kAnyPattern);
@@ -83,7 +85,7 @@ const LitUniforms& LitPass::use_for_depth() {
 }
 
 const LitUniforms& LitPass::use(int pattern) {
-  const LitProgram& program = per_pattern_ ? gpu_.low_lit_for(lamp_slots_, pattern)
+  const LitProgram& program = per_pattern_ ? gpu_.low_lit_for(lamp_slots_, pattern, spots_)
                                            : gpu_.lit_for(lighting_.sun_shadows, lamp_slots_);
   if (&program != current_) {
     current_ = &program;

@@ -50,6 +50,7 @@ class LitPass {
   const PassLighting& lighting_;
   bool per_pattern_;
   int lamp_slots_;
+  bool spots_;
   const LitProgram* current_ = nullptr;
   std::array<bool, kLastPattern + 2> prepared_{};
 };

@@ -265,7 +265,8 @@ void main() {
 )";
 
 // The low fragment stage is kLowLitFragment, kSurfacePattern and kLowLitFragmentMain,
-// compiled with LAMP_SLOTS (0 to kMaxLamps) and PATTERN (0 to kLastPattern) defined in front.
+// compiled with LAMP_SLOTS (0 to kMaxLamps), PATTERN (0 to kLastPattern) and SPOT_LAMPS (1 when
+// a lamp of the pass is a spot, 0 when all shine all round) defined in front.
 inline constexpr const char* kLowLitFragment = R"(
 const int kMaxLamps = 3;
 uniform vec4 u_color;
@@ -290,8 +291,13 @@ void main() {
     float inverse = inversesqrt(square);
     vec3 to_lamp = d * inverse;
     float reach = clamp(1.0 - square * inverse * u_lamp_position[i].w, 0.0, 1.0);
+#if SPOT_LAMPS
     float cone = smoothstep(u_lamp_spot[i].w, u_lamp_spot[i].w + 0.05,
                             dot(-to_lamp, u_lamp_spot[i].xyz));
+#else
+    // A lamp shining all round has a cone of -2: the whole sphere.
+    float cone = 1.0;
+#endif
     light += u_lamp_color[i] * (max(dot(v_normal, to_lamp), 0.0) * reach * reach * cone);
   }
   vec3 color = u_color.rgb * pattern(v_world, v_normal) * (light + vec3(u_emission));
