@@ -6,7 +6,8 @@
 // Budgets: 16.7 ms high, 8 ms low. Counters: draw calls and triangles of the cameras'
 // passes, and the shadow pass's draw calls. The CPU column is the whole process's (Mesa's
 // rasteriser threads too): on a machine shared with other work it is the steadier figure,
-// and the frame takes no longer than it on a quiet one, however many threads Mesa uses.
+// and the frame takes no longer than it on a quiet one, however many threads Mesa uses
+// (LP_NUM_THREADS; without it, one per core).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
