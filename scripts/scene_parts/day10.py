@@ -11,7 +11,9 @@ Hook: `build(base)` fills the day object that days.py makes; `after_world` fits 
 
 from scene_parts import days as d
 from scene_parts import day_kit
-from scene_parts.registry import registered
+from scene_parts.day_kit import patrol as _patrol
+from scene_parts.day_kit import patrolling_guard as _guard
+from scene_parts.world.shapes import box
 
 LEVEL = "Level"
 HERE = d.path(LEVEL, "Day10")
@@ -46,35 +48,31 @@ def _walk(o):
             yield from _walk(child)
 
 
-def _guard(name, start, patrol, pause):
-    """A guard prefab walking between the points of `patrol` (the first is where he goes
-    first), waiting `pause` seconds at each end."""
-    return {"prefab": "Guard", "name": name,
-            "transform": {"position": [start[0], 0, start[1]]},
-            "overrides": [{"target": "LiveGuard:GuardAI", "fields": {
-                "waypoints": patrol, "waypointPause": pause}}]}
-
-
-def _patrol(here, name, points):
-    """The patrol markers of one guard, and the paths the guard's AI takes them by."""
-    markers = [d.marker(f"Point{i}", (x, 0, z)) for i, (x, z) in enumerate(points)]
-    return d.obj(name, children=markers), [d.path(here, name, m["name"]) for m in markers]
-
-
 def mission28():
     """The way to the yard gate: a camera on the east wall watches the strip in front of the
     gate, and its switch is on the light tower near the start; one guard walks the east
     side between the middle of the way and the gate. Standing, he sees down the whole way;
     a player crouched at the switch and along the west wall stays out of his crouched reach
-    and reaches the gate once the camera is off."""
+    and reaches the gate once the camera is off. The gate is locked: its key lies on the
+    crate by the watch tower, south of the guard's walk, and the gate is the finish only
+    once the key is taken."""
     here = d.path(HERE, "Mission28")
     patrol, points = _patrol(here, "WayPatrol", [(3, 38), (3, 20)])
     camera = d.path(here, "GateCamera")
+    key_hint = "The yard gate is locked, its key is on the crate by the watch tower"
+    gate_key = d.obj("GateKey", [
+        {"type": "BoxCollider", "fields": {"size": [2, 2.5, 2.5], "isTrigger": True}},
+        {"type": "keypickup", "fields": {"Fence_door": d.path(here, "YardGate"),
+                                         "Fence_HintBox": d.path(here, key_hint)}}], [
+        box("Key", (1.0, -0.2, 0), (0.3, 0.04, 0.1), "Usable"),
+    ], position=(3.6, 1.25, 10))
     return d.obj("Mission28", children=[
         d.marker("Spawn", (0, 0, 0)),
         d.volume("LocationName", "Gallows yard way", (0, 1.25, 3), (12, 2.5, 4)),
         d.volume("MajorHint", "Crouch and keep to the west wall", (0, 1.25, 7), (12, 2.5, 2)),
         d.volume("Checkpoint", "WayCheckpoint", (0, 1.25, 10), (12, 2.5, 2)),
+        d.volume("MajorHint", key_hint, (0, 1.25, 1.6), (12, 2.5, 1)),
+        gate_key,
         {"prefab": "SecurityCamera", "name": "GateCamera",
          "transform": {"position": [5.8, 0, 40], "eulerAngles": [0, -90, 0]}},
         {"prefab": "CameraSwitch", "name": "TowerSwitch",
@@ -108,21 +106,10 @@ def mission29():
         west, east,
         _guard("WestGuard", (25, 16), west_points, 10),
         _guard("EastGuard", (35, 16), east_points, 24),
-    ] + _once_guards_down(here, ["WestGuard", "EastGuard"], [
+    ] + day_kit.once_guards_down(here, ["WestGuard", "EastGuard"], [
         d.volume("FinishPoint", "BehindTheGallows", (30, 1.25, 38), (8, 2.5, 2)),
     ]))
 
-
-def _once_guards_down(here, guards, pieces):
-    """`pieces` come on once every guard named in `guards` is down: the mission's goal."""
-    if not registered("GuardsDown"):
-        return pieces
-    return [
-        d.obj("GuardsCleared", children=pieces, active=False),
-        d.obj("GuardsDown", [{"type": "GuardsDown", "fields": {
-            "Guards": [d.path(here, g) for g in guards],
-            "Cleared": d.path(here, "GuardsCleared")}}]),
-    ]
 
 
 def mission30():

@@ -11,6 +11,7 @@ and puts the world's key into the pick-up that takes it.
 
 from scene_parts import days as d
 from scene_parts import day_kit
+from scene_parts.day4 import patrol_guard
 
 LEVEL = "Level"
 HERE = d.path(LEVEL, "Day3")
@@ -34,24 +35,26 @@ WORLD_DOORS = {"FenceDoor": ((0, 38), "vaultOpen", "Mission7"),
                "Prison1": ((60, 34), "maindoorOpen", "Mission9")}
 
 
-# The key the world lays in the last cell, at its spot, and the mission's pick-up that
-# takes it: the model goes into the pick-up, so taking the key takes it off the floor.
-KEY_SPOT = (-5, 34.5)
+# The keys the world lays out, at their spots, and the missions' pick-ups that take them:
+# the model goes into the pick-up, so taking the key takes it off the floor (or the table).
+KEY_SPOT = (-5, 34.5)  # the last west cell of block A
+CAGE_KEY_SPOT = (30, 32.6)  # the guards' table at the north end of the cages
+WORLD_KEYS = {KEY_SPOT: ("Mission7", "Key"), CAGE_KEY_SPOT: ("Mission8", "CageKey")}
 
 
-def _carry_world_key(level):
+def _carry_world_key(level, spot, mission_name, pickup_name):
     day = next(o for o in level["children"] if o.get("name") == "Day3")
     world = next(o for o in day["children"] if o.get("name") == "World")
-    mission = next(o for o in day["children"] if o.get("name") == "Mission7")
-    pickup = next(o for o in mission["children"] if o.get("name") == "Key")
+    mission = next(o for o in day["children"] if o.get("name") == mission_name)
+    pickup = next(o for o in mission["children"] if o.get("name") == pickup_name)
 
     def is_key(o):
         p = o.get("transform", {}).get("position", [None, 0, None])
-        return o.get("name", "").startswith("Key") and (p[0], p[2]) == KEY_SPOT
+        return o.get("name", "").startswith("Key") and (p[0], p[2]) == spot
 
     model = next((o for o in world["children"] if is_key(o)), None)
     if model is None:
-        raise SystemExit(f"Day3: the world has no key at {KEY_SPOT} for Mission7/Key")
+        raise SystemExit(f"Day3: the world has no key at {spot} for {mission_name}/{pickup_name}")
     world["children"].remove(model)
     at, here = model["transform"]["position"], pickup["transform"]["position"]
     model["transform"]["position"] = [a - b for a, b in zip(at, here)]
@@ -61,12 +64,17 @@ def _carry_world_key(level):
 
 def after_world(level):
     day_kit.fit_world_doors(level, "Day3", WORLD_DOORS)
-    _carry_world_key(level)
+    for spot, (mission, pickup) in WORLD_KEYS.items():
+        _carry_world_key(level, spot, mission, pickup)
 
 
 def mission7():
     """The key lies in the last west cell; taking it brings the fence door's lock up (until
-    then a hint says the door needs its key). Behind the opened fence is the way out."""
+    then a hint says the door needs its key). Behind the opened fence is the way out. A
+    camera on its mast by the east end of the block's north passage looks west across it
+    (x -8 to 4, z 33 to 41): the key's cell and the fence door are in its view, the corridor
+    up to z = 33 is not. Its switch is by the entrance, in the east corner before the
+    cells, and takes its 25 s to work."""
     here = d.path(HERE, "Mission7")
     door = day_kit.locked_door(here, FENCE_DOOR_NUMBER, "Fencedoor", (0, 0, 38), 3.6, "FenceDoor")
     trigger = door[0]
@@ -80,6 +88,12 @@ def mission7():
     return d.obj("Mission7", children=[
         d.marker("Spawn", (0, 0, 0)),
         d.volume("LocationName", "Cell block A", (0, 1.25, 3), (8, 2.5, 4)),
+        # Across the way from the spawn point to the switch: the hint shows as the player
+        # leaves the strip, before he reaches the switch.
+        d.volume("MajorHint", "A camera watches the north end, its switch is by the entrance",
+                 (0, 1.25, 1.5), (12, 2.5, 1)),
+        *day_kit.watched_by_camera(here, "NorthEndCamera", (5.6, 36.8), -90,
+                                   "EntranceSwitch", (4.8, 4.5), 180),
         d.volume("Checkpoint", "BlockACheckpoint", (0, 1.25, 8), (3.6, 2.5, 2)),
         d.volume("MajorHint", "The fence door needs its key", (0, 1.25, 33), (3.6, 2.5, 2)),
         key,
@@ -89,9 +103,16 @@ def mission7():
 
 
 def mission8():
-    """The prisoner in the west cage at (27, 14) waits at its door; walking up to it frees
-    him, and the freed prisoner brings the way out of the cages with him (the finish comes
-    on with him), so the mission ends only with him free."""
+    """The prisoner in the west cage at (27, 14) waits at its door, locked in: the cage's
+    key lies on the guards' table at the north end, and taking it makes the cage door
+    work (until then a hint says where the key is). Walking up to the door then frees him,
+    and the freed prisoner brings the way out of the cages with him (the finish comes on
+    with him), so the mission ends only with him free. A camera on the west wall looks
+    across the cages' south half (x 26 to 36, z 8 to 16, the way to every cage); its switch
+    is by the same wall, short of its view, and takes its 25 s to work. A guard walks the
+    west side of the north end (x = 24.8, z 30 to 38): the table and the exit are 6.7 m and
+    more off his way, out of his reach of a crouching man, and the hint to crouch comes
+    13 m short of his nearest turn."""
     here = d.path(HERE, "Mission8")
     freed = d.obj("FreedPrisoner", children=[
         {"prefab": "FigurePrisoner", "name": "Companion",
@@ -104,23 +125,42 @@ def mission8():
             "NormalAgnet": d.path(HERE, "People", "Prisoner3"),
             "CompanionAgent": d.path(here, "FreedPrisoner")}}],
         position=(29, 1.25, 14))
+    locked_hint = "Free the prisoner in the west cage - its key is on the table at the north end"
+    key = d.obj("CageKey", [
+        {"type": "BoxCollider", "fields": {"size": [3.6, 2.5, 2], "isTrigger": True}},
+        {"type": "keypickup", "fields": {
+            "Fence_door": d.path(here, "CageDoor"), "Fence_HintBox": d.path(here, locked_hint)}}],
+        position=(CAGE_KEY_SPOT[0], 1.25, CAGE_KEY_SPOT[1]))
     return d.obj("Mission8", children=[
         d.marker("Spawn", (30, 0, 0)),
         d.volume("LocationName", "The cages", (30, 1.25, 3), (10, 2.5, 4)),
+        d.volume("MajorHint", "A camera watches the cages, its switch is by the west wall",
+                 (30, 1.25, 1.5), (12, 2.5, 1)),
+        *day_kit.watched_by_camera(here, "CagesCamera", (24.2, 12), 90,
+                                   "WestWallSwitch", (25.4, 4.5)),
         d.volume("Checkpoint", "CagesCheckpoint", (30, 1.25, 8), (4, 2.5, 2)),
-        d.volume("MajorHint", "Free the prisoner in the west cage", (30, 1.25, 11), (4, 2.5, 2)),
-        release, freed,
-    ])
+        d.volume("MajorHint", locked_hint, (30, 1.25, 11), (10, 2.5, 2)),
+        # Read while the guard's eyes (12 m for a man upright) are still short of the way.
+        d.volume("MajorHint", "Crouch along the east side past the guard at the north end",
+                 (30, 1.25, 17), (10, 2.5, 1.5)),
+        key, release, freed,
+    ] + patrol_guard(here, "TableGuard", ((24.8, 30), (24.8, 38)), 4))
 
 
 def mission9():
     """Cell door "prison1" at the end of its hall: the number stop opens it, and the cell
-    behind is the finish."""
+    behind is the finish. A camera on the east wall looks west over the strip before the
+    door (z 29 to 37); its switch is at the control panel further down that wall (z = 24)
+    and takes its 25 s to work."""
     here = d.path(HERE, "Mission9")
     return d.obj("Mission9", children=[
         d.marker("Spawn", (60, 0, 0)),
         d.volume("LocationName", "Prison1 hall", (60, 1.25, 3), (10, 2.5, 4)),
         d.volume("Checkpoint", "HallCheckpoint", (60, 1.25, 10), (4, 2.5, 2)),
+        d.volume("MajorHint", "A camera watches the cell door, its switch is at the control panel",
+                 (60, 1.25, 14), (10, 2.5, 1.5)),
+        *day_kit.watched_by_camera(here, "CellDoorCamera", (64.8, 33), -90,
+                                   "PanelSwitch", (63.6, 24), 180),
     ] + day_kit.locked_door(here, PRISON1_NUMBER, "prison1", (60, 0, 34), 1.8, "Prison1") + [
         d.volume("FinishPoint", "Prison1Cell", (60, 1.25, 38), (4, 2.5, 2)),
     ])

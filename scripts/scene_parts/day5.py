@@ -215,8 +215,11 @@ def mission14():
 
 def mission15():
     """The way to "prison2": a guard walks up and down its east side; crouched along the
-    west wall the player passes him out of his sight (or takes him down from behind). The
-    door in the cell wall is door 5, and the cell behind is the finish."""
+    west wall the player passes him out of his sight (or takes him down from behind). A
+    camera on the west wall at z = 30 looks across the strip before the door (x 57 to 69,
+    z 26 to 34); its switch is by the east wall at z = 24, 8 m north of the guard's turn,
+    where a crouching player is out of his reach, and takes its 25 s to work. The door in
+    the cell wall is door 5, and the cell behind is the finish."""
     here = d.path(HERE, "Mission15")
     return d.obj("Mission15", children=[
         d.marker("Spawn", (60, 0, 0)),
@@ -224,7 +227,12 @@ def mission15():
         d.volume("Checkpoint", "WayCheckpoint", (60, 1.25, 4.5), (9.4, 2.5, 1.5)),
         d.volume("MajorHint", "Crouch along the west wall past the guard",
                  (60, 1.25, 7), (9.4, 2.5, 1.5)),
-    ] + patrol_guard(here, "WayGuard", ((63, 6), (63, 16)), 5) + day_kit.locked_door(here, PRISON2_NUMBER, "prison2", (60, 0, 32), 1.8, "Prison2") + [
+        d.volume("MajorHint", "A camera watches the door, its switch is by the east wall",
+                 (60, 1.25, 20), (9.4, 2.5, 1.5)),
+        *day_kit.watched_by_camera(here, "DoorWatchCamera", (55.2, 30), 90,
+                                   "EastWallSwitch", (64.4, 24), 180),
+    ] + patrol_guard(here, "WayGuard", ((63, 6), (63, 16)), 5) + day_kit.locked_door(
+        here, PRISON2_NUMBER, "prison2", (60, 0, 32), 1.8, "Prison2") + [
         d.volume("FinishPoint", "Prison2Cell", (60, 1.25, 36.5), (6, 2.5, 2)),
     ])
 

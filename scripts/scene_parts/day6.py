@@ -25,7 +25,7 @@ DAY6_MISSIONS = [  # the lines dictionaries in assets/i18n/ translate
 ]
 
 # Seconds each mission has, by sub-level (the level manager's time table).
-LEVEL_TIMES = {16: 300, 17: 360, 18: 420}
+LEVEL_TIMES = {16: 360, 17: 360, 18: 420}
 
 # The monitors have no lock of their own: they reuse door 3's number stop (a code).
 MONITORS_NUMBER = 3
@@ -67,6 +67,31 @@ def guard(name, position, yaw, look_around=30, waypoints=(), pause=8, cutscene_k
             "overrides": overrides}
 
 
+def camera(name, position, yaw, width, depth, near=2):
+    """A security camera of the prefab whose view is `width` across and `depth` deep,
+    starting `near` in front of its mast."""
+    return {"prefab": "SecurityCamera", "name": name,
+            "transform": {"position": list(position), "eulerAngles": [0, yaw, 0]},
+            "overrides": [
+                # The prefab's view volume sits 8 m in front of the mast; its box is moved
+                # so that it starts `near` in front of it.
+                {"target": "ViewVolume:BoxCollider", "fields": {
+                    "size": [width, 3, depth], "center": [0, 0, near + depth / 2 - 8]}},
+                {"target": "FloorView:ViewCone", "fields": {
+                    "boxWidth": width, "nearDistance": near, "range": near + depth}}]}
+
+
+def camera_switch(name, position, camera_path, turn=0):
+    """The `CameraSwitch` at `position` that switches off the camera at `camera_path`; a
+    switch by an east wall turns round (`turn` 180) so its look-at camera stays inside."""
+    place = {"position": list(position)}
+    if turn:
+        place["eulerAngles"] = [0, turn, 0]
+    return {"prefab": "CameraSwitch", "name": name, "transform": place,
+            "overrides": [{"target": ".:PlayercameraOff",
+                           "fields": {"SwitChoffObject": camera_path}}]}
+
+
 def _trigger(size, components, name, position, active=True, tag=None):
     return obj(name, [{"type": "BoxCollider", "fields": {"size": list(size), "isTrigger": True}}]
                + list(components), position=position, active=active, tag=tag)
@@ -100,7 +125,8 @@ def mission16():
     uniform lies in the first basket, which a camera on the east wall watches (its switch
     is by the shelf at the south end). Walking up to it the agent puts it on (the disguise:
     his prison clothes stay in the basket, the panel says so) and the guard at the north
-    door no longer stops him. Without it the door guard's watch busts him."""
+    door no longer stops him. Without it the door guard's watch busts him. A second camera
+    watches the way to the door; its switch is on the east wall past the baskets."""
     here = d.path(HERE, "Mission16")
     disguise = obj("Disguise", [{"type": "BasketOnOff", "fields": {
         "Basket": d.path(here, "Disguise", "PrisonClothes"), "OriganalClothes": PLAYER_CLOTHES,
@@ -149,11 +175,15 @@ def mission16():
         # the shelf, out of its sight.
         {"prefab": "SecurityCamera", "name": "BasketCamera",
          "transform": {"position": [6.6, 0, 18], "eulerAngles": [0, 270, 0]}},
-        {"prefab": "CameraSwitch", "name": "BasketCameraSwitch",
-         "transform": {"position": [5.4, 1.25, 6.5]},
-         "overrides": [{"target": ".:PlayercameraOff",
-                        "fields": {"SwitChoffObject": d.path(here, "BasketCamera")}}]},
+        camera_switch("BasketCameraSwitch", (5.4, 1.25, 6.5), d.path(here, "BasketCamera"), 180),
         clothes, disguise, watch,
+        # The uniform fools the door guard, not the camera over the way to the door: it
+        # looks across the laundry from the west wall, its switch on the east wall between
+        # the baskets' camera and its own view.
+        d.volume("MajorHint", "A camera watches the way to the door. Its switch is on the east wall",
+                 (0, 1.25, 21.2), (14, 2.5, 1.2)),
+        camera("DoorCamera", (-6.6, 0, 28.5), 90, 6, 13.4, near=0.2),
+        camera_switch("DoorCameraSwitch", (5.6, 1.25, 23.4), d.path(here, "DoorCamera"), 180),
         d.volume("FinishPoint", "LaundryDoor", (0, 1.25, 38.6), (4, 2.5, 1.6)),
     ])
 
@@ -189,7 +219,9 @@ def mission18():
     """Block B's aisle between the cell rows holds six guards; each is taken from behind,
     crouched, by the neck-break or, if that chance went by, by the kill cutscene from the
     zone behind him (the mission needs all six). The kill counter counts the dead (only in this mission), and at the sixth the
-    block's alarm light comes on and the mission ends two seconds later."""
+    block's alarm light comes on and the mission ends two seconds later. A camera at the
+    aisle's end watches its north half (the last two guards); its switch is at the east
+    bars behind the fourth."""
     here = d.path(HERE, "Mission18")
     cleared = obj("BlockCleared", [{"type": "levelcompletewithdelay"}], [
         obj("AlarmLight", [{"type": "Light", "fields": {
@@ -206,6 +238,12 @@ def mission18():
         obj("KillCounter", [{"type": "LevelDone", "fields": {
             "ParticalShow": d.path(here, "BlockCleared")}}]),
         cleared,
+        # The north half of the aisle is under a camera at its end, looking back down it;
+        # its switch is at the east bars behind the fourth guard.
+        d.volume("MajorHint", "A camera watches the far end. Switch it off before you go on",
+                 (60, 1.25, 27.5), (6, 2.5, 1.5)),
+        camera("AisleCamera", (60, 0, 55), 180, 6, 19),
+        camera_switch("AisleCameraSwitch", (62.1, 1.25, 28.5), d.path(here, "AisleCamera"), 180),
     ] + [guard(name, at, yaw, look, cutscene_kill=True) for name, at, yaw, look in BLOCK_GUARDS])
 
 

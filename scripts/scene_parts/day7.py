@@ -19,7 +19,7 @@ timeline and `cutscene_fields()` the timeline manager's reference to it.
 
 from scene_parts import days as d
 from scene_parts import day_kit
-from scene_parts.day6 import guard, set_level_times
+from scene_parts.day6 import camera, camera_switch, guard, set_level_times
 from scene_parts.objects import obj
 
 LEVEL = "Level"
@@ -31,7 +31,7 @@ DAY7_MISSIONS = [  # the lines dictionaries in assets/i18n/ translate
     "Read the guards' map and open cell gate prison3.",
 ]
 
-LEVEL_TIMES = {19: 390, 20: 300, 21: 420}
+LEVEL_TIMES = {19: 390, 20: 360, 21: 420}
 
 PRISON3_NUMBER = 6  # letter rings
 WORLD_DOORS = {"Prison3": ((60, 34), "maindoorOpen", "Mission21")}
@@ -71,43 +71,38 @@ def cutscene_fields():
     return {"TimelineLevel7Map": MAP_PATH}
 
 
-def _camera(name, position, yaw, width, depth, near=2):
-    """A security camera of the prefab whose view is `width` across and `depth` deep,
-    starting `near` in front of its mast."""
-    return {"prefab": "SecurityCamera", "name": name,
-            "transform": {"position": list(position), "eulerAngles": [0, yaw, 0]},
-            "overrides": [
-                {"target": "ViewVolume:BoxCollider", "fields": {"size": [width, 3, depth]}},
-                {"target": "FloorView:ViewCone", "fields": {
-                    "boxWidth": width, "nearDistance": near, "range": near + depth}}]}
-
-
-def _switch(name, position, camera):
-    return {"prefab": "CameraSwitch", "name": name,
-            "transform": {"position": list(position)},
-            "overrides": [{"target": ".:PlayercameraOff", "fields": {"SwitChoffObject": camera}}]}
-
-
 def mission19():
     """Cameras A (west wall, looking east), B (east wall, looking west) and C (north end,
     looking south over the whole last stretch). East of A, through the first fence's gap,
     west of B, to C's switch at the light tower by the second fence; 25 s there and the
-    way north is clear."""
+    way north is clear but for the guard who walks the end of the line (x = -6 to 6 at z =
+    51): the way out is his to open, so he is taken from behind."""
     here = d.path(HERE, "Mission19")
     cameras = [("CameraA", (-11.5, 0, 12), 90, 8, 12), ("CameraB", (11.5, 0, 30), 270, 8, 12),
                ("CameraC", (0, 0, 54), 180, 24, 12)]
-    switches = [("SwitchA", (9, 1.25, 2.2), "CameraA"), ("SwitchB", (10.5, 1.25, 36.2), "CameraB"),
-                ("SwitchC", (-9, 1.25, 36.2), "CameraC")]
+    # B's switch by the east wall turns round so that its look-at camera stays inside.
+    switches = [("SwitchA", (9, 1.25, 2.2), "CameraA", 0),
+                ("SwitchB", (10.5, 1.25, 36.2), "CameraB", 180),
+                ("SwitchC", (-9, 1.25, 36.2), "CameraC", 0)]
     return obj("Mission19", children=[
         d.marker("Spawn", (0, 0, 0)),
         d.volume("LocationName", "Tower line", (0, 1.25, 1), (24, 2.5, 4)),
         d.volume("MajorHint", "Three cameras watch the line. Keep out of their light",
                  (0, 1.25, 5), (24, 2.5, 2)),
         d.volume("Checkpoint", "FenceCheckpoint", (4.5, 1.25, 22), (15, 2.5, 2)),
-    ] + [_camera(*c) for c in cameras] + [
-        _switch(name, at, d.path(here, camera)) for name, at, camera in switches] + [
+    ] + [camera(*c) for c in cameras] + [
+        camera_switch(name, at, d.path(here, cam), turn) for name, at, cam, turn in switches] + [
+        # The last stretch's guard walks across it before the end of the line, 8 s at each
+        # end; he looks only along his beat, so below it a crouching agent waits for him to
+        # walk away and follows him. With camera C off he is taken from behind.
+        d.volume("MajorHint", "A guard walks the end of the line. Take him from behind",
+                 (-7, 1.25, 42), (8, 2.5, 1.5)),
+        obj("EndPatrol", children=[d.marker("West", (-6, 0, 51)), d.marker("East", (6, 0, 51))]),
+        guard("EndGuard", (-6, 0, 51), 90, waypoints=[d.path(here, "EndPatrol", "East"),
+                                                   d.path(here, "EndPatrol", "West")], pause=8),
+    ] + day_kit.once_guards_down(here, ["EndGuard"], [
         d.volume("FinishPoint", "TowerLineEnd", (0, 1.25, 58), (8, 2.5, 2)),
-    ])
+    ]))
 
 
 def _binocular_view(here):
@@ -136,7 +131,8 @@ def mission20():
     x = 25 and x = 37, waiting 8 s at each end: behind the last crate the agent waits for
     him to turn at the west end, and follows him east to the tower. At its foot the
     binoculars look over the wall at the gallows yard; two seconds of looking end the
-    mission, before the guard comes back."""
+    mission, before the guard comes back. A camera on the east wall watches the tower's foot;
+    its switch is in the south-east corner by the way in."""
     here = d.path(HERE, "Mission20")
     spot = obj("Binoculars", [
         {"type": "BoxCollider", "fields": {"size": [1.6, 2.5, 1.6], "isTrigger": True}},
@@ -147,14 +143,23 @@ def mission20():
     return obj("Mission20", children=[
         d.marker("Spawn", (30, 0, 0)),
         d.volume("LocationName", "Lookout", (30, 1.25, 1), (20, 2.5, 4)),
+        # Hints show as the agent leaves their volume: the camera's first, on the first
+        # steps from the spawn point whichever way he goes, then the crouch before the
+        # crates.
+        d.volume("MajorHint", "A camera watches the tower. Its switch is in the south-east corner",
+                 (30, 1.25, 0.5), (20, 2.5, 3)),
         d.volume("MajorHint", "Crouch along the crates. The guard sees far",
-                 (30, 1.25, 5), (20, 2.5, 2)),
+                 (30, 1.25, 8.5), (20, 2.5, 1.5)),
         guard("LookoutGuard", (31, 0, 24), 180, look_around=40),
         obj("TowerPatrol", children=[d.marker("West", (25, 0, 30)), d.marker("East", (37, 0, 30))]),
         guard("TowerGuard", (25, 0, 30), 90, waypoints=[d.path(here, "TowerPatrol", "East"),
                                                        d.path(here, "TowerPatrol", "West")],
               pause=8),
         d.volume("Checkpoint", "CratesCheckpoint", (21.3, 1.25, 15), (2, 2.5, 2)),
+        # A camera on the east wall watches the watch tower's foot and the binoculars; its
+        # switch is in the south-east corner, far out of the lookout guard's sight.
+        camera("TowerCamera", (39.6, 0, 33), 270, 6, 11.6, near=0.2),
+        camera_switch("TowerCameraSwitch", (37.5, 1.25, 4.5), d.path(here, "TowerCamera"), 180),
         spot, _binocular_view(here),
     ])
 
@@ -197,6 +202,7 @@ def _map_cutscene():
 
 def mission21():
     """The map stands across the way: walking past it plays the map cutscene (each time).
+    A camera on the east wall watches the way to the gate, its switch by the west wall.
     Gate prison3 in the wall at the end opens to the letter rings (door 6), and the cell
     behind it is the finish."""
     here = d.path(HERE, "Mission21")
@@ -208,6 +214,12 @@ def mission21():
         d.volume("LocationName", "Map room", (60, 1.25, 3), (12, 2.5, 4)),
         d.volume("Checkpoint", "MapRoomCheckpoint", (60, 1.25, 7), (12, 2.5, 2)),
         read_map, _map_marks(), _map_cutscene(),
+        # A camera on the east wall watches the way to the gate; its switch is by the west
+        # wall past the map, beside the guards' table.
+        d.volume("MajorHint", "A camera watches the gate. Its switch is by the west wall",
+                 (60, 1.25, 19), (12, 2.5, 1.5)),
+        camera("GateCamera", (65.6, 0, 29), 270, 6, 11.4, near=0.2),
+        camera_switch("GateCameraSwitch", (55.4, 1.25, 22), d.path(here, "GateCamera")),
     ] + day_kit.locked_door(here, PRISON3_NUMBER, "prison3", (60, 0, 34), 1.6, "Prison3") + [
         d.volume("FinishPoint", "Prison3Cell", (60, 1.25, 37.5), (4, 2.5, 2)),
     ])

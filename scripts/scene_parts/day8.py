@@ -13,7 +13,7 @@ lock to the world's door.
 """
 
 from scene_parts import days as d
-from scene_parts import day_kit
+from scene_parts import day_kit, interactions
 from scene_parts.world.shapes import box, light
 
 LEVEL = "Level"
@@ -80,13 +80,36 @@ def control_room_lights():
     return d.obj("ControlRoomLights", children=lamps, active=False)
 
 
+def _key_card(here, name, at, door, hint):
+    """A key card lying at `at`: door `door`'s lock stays off until the player picks the
+    card up, and the hint volume named `hint` says what the door wants until then."""
+    return d.obj(name, [
+        {"type": "BoxCollider", "fields": {"size": [2, 2.5, 2.5], "isTrigger": True}},
+        {"type": "keypickup", "fields": {"Fence_door": d.path(here, str(door)),
+                                         "Fence_HintBox": d.path(here, hint)}}], [
+        box("Card", (-0.9, 0.05, 0), (0.25, 0.02, 0.16), "Usable"),
+    ], position=at)
+
+
+def _locker(name, at, amount, here, reach_x):
+    """The guards' steel locker: a loot chest of `amount` coins dressed in steel."""
+    locker = interactions.chest(name, at, amount, here, reach_x=reach_x)
+    locker["components"][0]["fields"]["sharedMaterial"] = "Steel"
+    locker["children"][0]["components"][0]["fields"]["sharedMaterial"] = "SteelDark"
+    return locker
+
+
 def mission22():
     """The corridor's camera on its mast by the west wall at z = 17 looks across at the
-    approach to door 7; its switch is the pad by the same wall at z = 9. With the camera
-    off, door 7's circle dodge opens the control room, which lights up as the lock is
-    solved; its middle is the finish."""
+    approach to door 7; its switch is the pad by the same wall at z = 9. Door 7's lock wants
+    the guards' key card, left on the west shelf under the camera's eye: with the camera
+    off, the agent takes it, and door 7's circle dodge opens the control room, which lights
+    up as the lock is solved. The operator at the main desk sits it out with his back to
+    the door; taken down from behind, he leaves the desk, and the desk is the finish. The
+    guards' locker by the east wall, out of the camera's view, pays 50."""
     here = d.path(HERE, "Mission22")
     camera = d.path(here, "CorridorCamera")
+    card_hint = "Door 7 wants the guards' key card, it lies on the west shelf"
     return d.obj("Mission22", children=[
         d.marker("Spawn", (0, 0, 0)),
         d.volume("LocationName", "Control room way", (0, 1.25, 3), (12, 2.5, 4)),
@@ -98,17 +121,25 @@ def mission22():
          "overrides": [{"target": ".:PlayercameraOff", "fields": {"SwitChoffObject": camera}}]},
         d.volume("MajorHint", "The camera watches the door, its switch is by the west wall",
                  (0, 1.25, 4.5), (12, 2.5, 0.8)),
+        d.volume("MajorHint", card_hint, (1.5, 1.25, 27), (9, 2.5, 2)),
+        _key_card(here, "KeyCard", (-3.4, 1.25, 26), CONTROL_ROOM_NUMBER, card_hint),
+        _locker("GuardsLocker", (5.2, 0.5, 18), 50, here, reach_x=3),
     ] + day_kit.locked_door(here, CONTROL_ROOM_NUMBER, "LocalDoor", (0, 0, 32), 2.2, "Door7") + [
         d.volume("LocationName", "Control room", (0, 1.25, 34.5), (6, 2.5, 2)),
-        d.volume("FinishPoint", "ControlRoom", (0, 1.25, 38.5), (6, 2.5, 3)),
+        d.volume("MajorHint", "The operator has not heard you, take him from behind",
+                 (0, 1.25, 36.5), (6, 2.5, 1)),
+        day_kit.standing_guard("Operator", (0, 41.5), 0),
+        d.volume("FinishPoint", "ControlRoom", (0, 1.25, 43.2), (6, 2.5, 1.2)),
     ])
 
 
 def mission23():
     """The guards' written password lies on the table by the west shelf: reading the note
     and taking the slip brings the terminal's lock up (until then a hint says the
-    terminal asks for the password). Unlocking it opens the password panel, which logs in
-    and completes the mission."""
+    terminal asks for the password). A camera on its mast by the east wall at z = 22 looks
+    across the way up to the terminal (x 23.5 to 35.5, z 18 to 26); its switch is by the
+    same wall near the way in, and takes its 25 s to work. Unlocking the terminal opens
+    the password panel, which logs in and completes the mission."""
     here = d.path(HERE, "Mission23")
     hint = "The terminal asks for the guards' password"
     slip = d.obj("PasswordSlip", [
@@ -128,6 +159,10 @@ def mission23():
                  {"GuardNoteTExt": PASSWORD_NOTE}, "guardnote"),
         slip,
         d.volume("MajorHint", hint, (30, 1.25, 22), (16, 2.5, 2)),
+        d.volume("MajorHint", "A camera watches the way to the terminal, its switch is by the "
+                 "east wall", (30, 1.25, 2.5), (16, 2.5, 0.8)),
+        *day_kit.watched_by_camera(here, "TerminalCamera", (37.4, 22), -90,
+                                   "EastSwitch", (36.4, 4), 180),
     ] + door)
 
 

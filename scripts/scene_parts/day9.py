@@ -39,6 +39,10 @@ BREACH_CUT = {"position": [0, 1.1, 40], "scale": [3.6, 3.6, 3.6]}
 # the tunnel floor just before they go.
 ROCK_SPEED = 15.6
 
+# How long the tunnel's patrol looks at the breach before he walks back: time for an
+# agent who follows him up crouched from the way in to close in behind him.
+PATROL_PAUSE = 60
+
 WORLD_DOORS = {"Prison10": ((60, 32), "fenceanim", "Mission27")}
 
 
@@ -88,27 +92,26 @@ def _camera(here, name, at, turn, switch_at):
                             "fields": {"SwitChoffObject": d.path(here, name)}}]}]
 
 
-def _guard(name, position, yaw, look_around=30):
-    """A guard of the Guard prefab standing at `position`, facing `yaw` and turning his
-    head `look_around` degrees either way."""
-    return {"prefab": "Guard", "name": name,
-            "transform": {"position": list(position), "eulerAngles": [0, yaw, 0]},
-            "overrides": [{"target": "LiveGuard:GuardAI",
-                           "fields": {"lookAroundAngle": look_around}}]}
-
-
 def mission25():
     """The tunnel under the yard: rubble along its sides, the breach in the wall at
     z = 40; past it a camera watches the diggers' chest and the way on (its switch is by
     the breach). A guard stands watch over the way up at the tunnel's end, his back to the
-    tunnel: crouched, the agent closes in behind him and takes him down."""
+    tunnel: crouched, the agent closes in behind him and takes him down. Before the
+    breach another guard walks the tunnel: from z = 16 up to the breach, where he looks at
+    it for a while, and back down towards the way in. Following him up while his back is
+    turned, the agent takes him at the breach; dawdling, he meets him coming back."""
     here = d.path(HERE, "Mission25")
+    patrol, points = day_kit.patrol(here, "TunnelPatrol", [(0, 36.5), (0, 14)])
     return d.obj("Mission25", children=[
         d.marker("Spawn", (0, 0, 0)),
         d.volume("LocationName", "Tunnel under the yard", (0, 1.25, 3), (6, 2.5, 4)),
         d.volume("Checkpoint", "TunnelCheckpoint", (0, 1.25, 6), (6, 2.5, 1.5)),
         d.volume("MajorHint", "Rocks fall from the cracked yard, keep moving",
                  (0, 1.25, 11), (6, 2.5, 1.5)),
+        d.volume("MajorHint", "A guard walks the tunnel, follow him and take him at the breach",
+                 (0, 1.25, 1.6), (6, 2.5, 1)),
+        patrol,
+        day_kit.patrolling_guard("PatrolGuard", (0, 16), points, PATROL_PAUSE),
         d.volume("MajorHint", "A camera watches the way on, its switch is by the breach",
                  (0, 1.25, 41), (6, 2.5, 0.6)),
         d.volume("Checkpoint", "BreachCheckpoint", (0, 1.25, 42), (6, 2.5, 1)),
@@ -116,7 +119,7 @@ def mission25():
         _wooden(interactions.chest("DiggersChest", (2.2, 0.5, 52), 75, here, reach_x=0)),
         d.volume("MajorHint", "A guard watches the way up, take him from behind",
                  (0, 1.25, 47), (6, 2.5, 0.6)),
-        _guard("TunnelGuard", (0, 0, 60), 0),
+        day_kit.standing_guard("TunnelGuard", (0, 60), 0),
         d.volume("FinishPoint", "TunnelEnd", (0, 1.25, 67), (6, 2.5, 2)),
     ])
 
@@ -143,9 +146,11 @@ def big_door(here):
 
 
 def mission26():
-    """The big door's hall: a guard stands in its middle watching the door, his back to
-    the way in; the agent takes him down from behind before he works the door's lock. The
-    way on is behind the door."""
+    """The big door's hall: a camera on its mast by the west wall looks across the strip
+    in front of the door (x 27 to 35, z 26 to 34); its switch is by the same wall near
+    the way in, out of the guard's sight, and takes its 25 s to work. A guard stands in
+    the hall's middle watching the door, his back to the way in; the agent takes him down
+    from behind before he works the door's lock. The way on is behind the door."""
     here = d.path(HERE, "Mission26")
     door = day_kit.locked_door(here, BIG_DOOR_NUMBER, "mainholeBigdoor", (30, 0, 36), 4,
                                "BigDoor")
@@ -155,8 +160,12 @@ def mission26():
         d.marker("Spawn", (30, 0, 0)),
         d.volume("LocationName", "The big door", (30, 1.25, 3), (10, 2.5, 4)),
         d.volume("Checkpoint", "BigDoorCheckpoint", (30, 1.25, 8), (10, 2.5, 1.5)),
+        d.volume("MajorHint", "A camera watches the big door, its switch is by the west wall",
+                 (30, 1.25, 5.5), (10, 2.5, 0.6)),
+        *day_kit.watched_by_camera(here, "HallCamera", (25.6, 30), 90,
+                                   "HallSwitch", (26.2, 5)),
         big_door(here),
-        _guard("DoorGuard", (30, 0, 20), 0),
+        day_kit.standing_guard("DoorGuard", (30, 20), 0),
     ] + door + [
         d.volume("FinishPoint", "BeyondTheBigDoor", (30, 1.25, 41), (10, 2.5, 2)),
     ])

@@ -1,6 +1,7 @@
 """What every later day's module builds its missions from: the day's mission manager, a
-locked door of the world with its trigger, door camera and stand marker, and the fitting
-of those locks to the doors the world stands in the day's place.
+locked door of the world with its trigger, door camera and stand marker, the fitting of
+those locks to the doors the world stands in the day's place, and the guards that stand
+watch or walk a patrol.
 
 A day module (scripts/scene_parts/dayN.py) has `build(base)`, which fills the day object
 days.py makes, and may have `after_world(level)`, called once the world is furnished:
@@ -9,6 +10,7 @@ days.py makes, and may have `after_world(level)`, called once the world is furni
 
 from scene_parts import days as d
 from scene_parts import interactions
+from scene_parts.registry import registered
 
 
 def fill_day(base, here, missions, lines):
@@ -98,3 +100,41 @@ def watched_by_camera(here, camera, at, turn, switch, switch_at, switch_turn=0):
          "overrides": [{"target": ".:PlayercameraOff",
                         "fields": {"SwitChoffObject": d.path(here, camera)}}]},
     ]
+
+
+def once_guards_down(here, guards, pieces):
+    """`pieces` come on once every guard named in `guards` (under the mission at `here`)
+    is down: a goal that waits for its guards."""
+    if not registered("GuardsDown"):
+        return pieces
+    return [
+        d.obj("GuardsCleared", children=pieces, active=False),
+        d.obj("GuardsDown", [{"type": "GuardsDown", "fields": {
+            "Guards": [d.path(here, g) for g in guards],
+            "Cleared": d.path(here, "GuardsCleared")}}]),
+    ]
+
+
+def standing_guard(name, at, yaw, look_around=30):
+    """A guard prefab standing at `at` ((x, z)), facing `yaw` degrees from +Z and turning
+    his head `look_around` degrees either way."""
+    return {"prefab": "Guard", "name": name,
+            "transform": {"position": [at[0], 0, at[1]], "eulerAngles": [0, yaw, 0]},
+            "overrides": [{"target": "LiveGuard:GuardAI",
+                           "fields": {"lookAroundAngle": look_around}}]}
+
+
+def patrolling_guard(name, start, patrol, pause):
+    """A guard prefab starting at `start` ((x, z)) and walking between the points of
+    `patrol` (the first is where he goes first), waiting `pause` seconds at each end."""
+    return {"prefab": "Guard", "name": name,
+            "transform": {"position": [start[0], 0, start[1]]},
+            "overrides": [{"target": "LiveGuard:GuardAI", "fields": {
+                "waypoints": patrol, "waypointPause": pause}}]}
+
+
+def patrol(here, name, points):
+    """The patrol markers of one guard (`points`, (x, z) each), and the paths the guard's
+    AI takes them by."""
+    markers = [d.marker(f"Point{i}", (x, 0, z)) for i, (x, z) in enumerate(points)]
+    return d.obj(name, children=markers), [d.path(here, name, m["name"]) for m in markers]

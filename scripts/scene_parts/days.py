@@ -309,18 +309,51 @@ def day0():
 
 # --- day 1: the outer yard -------------------------------------------------------------
 CHESTS = [("Chest1", (26, 0.5, 12), 50), ("Chest2", (34, 0.5, 18), 75),
-          ("Chest3", (26, 0.5, 28), 100)]
+          ("Chest3", (26, 0.5, 28), 100), ("Chest4", (34, 0.5, 64), 50)]
+
+
+YARD_ROTA = (
+    "Yard rota \n The lane man stands in the gap by the gate house path and watches it. "
+    "Now and then he walks back to his post in the east yard: that is when the path is "
+    "free. \n Nobody watches the path from the gate house itself.")
+
+
+def _with_side_gap(walls, x, gap):
+    """Splits a corridor's right wall (at `x` + 4.25) round the opening z = gap[0]..gap[1]."""
+    right = next(w for w in walls if w["name"] == "WallRight")
+    walls.remove(right)
+    start, end = -2, right["transform"]["scale"][2] - 2
+    for name, (z0, z1) in (("WallRight", (start, gap[0])), ("WallRightNorth", (gap[1], end))):
+        walls.append(block(name, (x + 4.25, 1.5, (z0 + z1) / 2), (0.5, 3, z1 - z0)))
+    return walls
 
 
 def mission1():
     """Reach the gate house unseen: a note, a checkpoint, a major hint and the hints for
-    the yard on the way up the corridor, the gate house door at its end."""
-    return obj("Mission1", children=corridor(0, 66) + [
+    the yard on the way up the corridor, the gate house door at its end. Half way up, the
+    lane guard stands in a gap of the east wall and watches the path; he walks back to his
+    post in the east yard (his back to the gap) and stays there a while, which is when the
+    player goes by. The major hint just before the checkpoint marks where the player sees
+    him without being seen, and the yard rota on the way says what to wait for."""
+    here = path(LEVEL, "Day1", "Mission1")
+    rounds = path(here, "LaneRounds")
+    lane_guard = {"prefab": "Guard", "name": "LaneGuard",
+                  "transform": {"position": [9.5, 0, 32]},
+                  "overrides": [{"target": "LiveGuard:GuardAI", "fields": {
+                      "waypoints": [path(rounds, "Lane"), path(rounds, "Post")],
+                      "waypointPause": 20}}]}
+    return obj("Mission1", children=_with_side_gap(corridor(0, 66), 0, (30, 34)) + [
         marker("Spawn", (0, 0, 0)),
         volume("LocationName", "Outer yard", (0, 1.25, 3), (8, 2.5, 4)),
         volume("GuardNote", "GuardNote", (0, 1, 10), (8, 2, 1.5)),
+        volume("GuardNote", "YardRota", (0, 1, 15), (8, 2, 1.5), {"GuardNoteTExt": YARD_ROTA},
+               "guardnote"),
+        volume("MajorHint", "Wait here until the lane guard walks back to his post",
+               (0, 1.25, 17.5), (8, 2.5, 1)),
         volume("Checkpoint", "YardCheckpoint", (0, 1.25, 20), (8, 2.5, 3)),
         volume("MajorHint", "Keep close to the left wall", (0, 1.25, 30), (8, 2.5, 3)),
+        obj("LaneRounds", children=[marker("Lane", (4.6, 0, 32)), marker("Post", (9.5, 0, 32))]),
+        lane_guard,
         volume("HintUpdate", "YardHints", (0, 1.25, 40), (8, 2.5, 3),
                dict(zip(("Hint1", "Hint2", "Hint3"), YARD_HINTS)), "hintUpdateTrigger"),
         volume("FinishPoint", "GateHouseDoor", (0, 1.25, 56), (8, 2.5, 4)),
@@ -330,33 +363,70 @@ def mission1():
 
 def mission2():
     """Loot the yard stores and find the note a guard dropped; a prisoner talks through the
-    fence, and the guard hut has the camera views and the prisoner records."""
-    children = corridor(30, 50) + [
+    fence, the guard hut has the camera views and the prisoner records, and past the hut
+    the way winds between the rows of store shelves to the last chest and the exit."""
+    here = path(LEVEL, "Day1", "Mission2")
+    children = corridor(30, 72) + [
         marker("Spawn", (30, 0, 0)),
         volume("LocationName", "Yard stores", (30, 1.25, 3), (8, 2.5, 4)),
         volume("Checkpoint", "StoresCheckpoint", (30, 1.25, 8), (8, 2.5, 2)),
-    ] + [interactions.chest(*c, path(LEVEL, "Day1", "Mission2"), 30) for c in CHESTS] + [
+    ] + [made_of(interactions.chest(*c, here, 30), "Wood") for c in CHESTS] + [
         volume("GuardNote", "DroppedNote", (30, 1, 22), (8, 2, 1.5)),
+        volume("MajorHint", "One more chest waits past the guard hut",
+               (30, 1.25, 25), (8, 2.5, 1)),
         block("Fence", (33.9, 1.5, 12), (0.2, 3, 8), solid=False),
         block("Prisoner", (33.5, 0.9, 12), (0.6, 1.8, 0.6), solid=False, mesh="Capsule"),
         block("GuardHut", (30, 1.5, 36), (6, 3, 4), solid=False),
         hud.choice_log(),
-        volume("FinishPoint", "StoresExit", (30, 1.25, 44), (8, 2.5, 3)),
+        volume("FinishPoint", "StoresExit", (30, 1.25, 67.5), (8, 2.5, 3)),
     ]
     return obj("Mission2", children=children + interactions.mission2_panels())
 
 
+DOOR_NOTE = (
+    "Gate house key \n Lost it again. The local door takes the skull rings instead: touch "
+    "each ring when its skull is at the top and it stops there. Four skulls in a row and "
+    "the lock gives. \n The wages box stays in the inner yard, by the east wall.")
+
+
+def _door_wall(x, z, door_width, width=8):
+    """The wall across a corridor either side of its door's posts, so the way on is through
+    the door and nowhere else."""
+    post = door_width / 2 + 0.4
+    side = width / 2 - post
+    pieces = [block(name, (x + sign * (post + side / 2), 1.5, z), (side, 3, 0.5))
+              for name, sign in (("DoorWallWest", -1), ("DoorWallEast", 1))]
+    for piece in pieces:
+        made_of(piece, "Brick")
+    return pieces
+
+
+def made_of(piece, material):
+    """Gives `piece` (a block or a chest) the material of what it is made of."""
+    piece["components"][0]["fields"]["sharedMaterial"] = material
+    return piece
+
+
 def mission3():
-    """Open the local door: a checkpoint and the skull-ring hints before the door, the
-    inner yard behind it."""
-    return obj("Mission3", children=corridor(60, 40) + [
+    """Open the local door: a note on how its lock works, a checkpoint and the skull-ring
+    hints before the door, and the inner yard behind it with the wages chest by its east
+    wall on the way to the far end."""
+    here = path(LEVEL, "Day1", "Mission3")
+    return obj("Mission3", children=corridor(60, 62) + [
         marker("Spawn", (60, 0, 0)),
         volume("LocationName", "Gate house", (60, 1.25, 3), (8, 2.5, 4)),
+        volume("GuardNote", "DoorNote", (60, 1, 7), (8, 2, 1.5), {"GuardNoteTExt": DOOR_NOTE},
+               "guardnote"),
         volume("Checkpoint", "DoorCheckpoint", (60, 1.25, 10), (8, 2.5, 3)),
         volume("HintUpdate", "LocalDoorHints", (60, 1.25, 16), (8, 2.5, 3),
                dict(zip(("Hint1", "Hint2", "Hint3"), DOOR1_HINTS)), "hintUpdateTrigger"),
-    ] + interactions.local_door() + [
-        volume("FinishPoint", "InnerYard", (60, 1.25, 32), (8, 2.5, 3)),
+    ] + interactions.local_door() + _door_wall(60, interactions.DOOR1_AT[2],
+                                               interactions.DOOR1_WIDTH) + [
+        volume("LocationName", "Inner yard", (60, 1.25, 29), (8, 2.5, 2)),
+        made_of(interactions.chest("WagesChest", (63.4, 0.5, 44), 75, here, 60), "Wood"),
+        volume("FinishPoint", "InnerYard", (60, 1.25, 55), (8, 2.5, 3)),
+        # The inner yard's far wall: the way in is the local door.
+        made_of(block("InnerYardWall", (60, 1.5, 60.25), (9, 3, 0.5)), "Brick"),
     ])
 
 

@@ -206,20 +206,39 @@ def _finish(name, position, size):
 
 
 def mission4(here):
-    """The gate guard walks between the booth and the gate and checks each end for 8 s.
-    Walking up to the gate he has his back to the yard; the crates along the left wall hide
-    a crouching player from him on his way back. Behind him at the gate the player closes
-    in crouched (the lock-on takes him within 5 m) and breaks his neck. The gate is the
-    finish."""
+    """Two guards keep the gate yard. The yard guard walks the east side between the yard's
+    corner and the front of the booth and looks at the booth for 7 s; the gate guard walks
+    between the booth and the gate and checks each end for 8 s. A crouching player follows
+    the yard guard up the yard and takes him down from behind while he looks at the booth
+    (the lock-on takes him within 5 m), slips into the booth, where the cash box is, while
+    the gate guard walks back down, and follows him to the gate to break his neck there.
+    The gate is the finish."""
+    from scene_parts import days as d
+    from scene_parts import interactions
+
     patrol = f"{here}/GatePatrol"
+    rounds = f"{here}/YardRounds"
     guard = {"prefab": "Guard", "name": "GateGuard",
              "transform": {"position": [0, 0, 20]},
              "overrides": [{"target": "LiveGuard:GuardAI", "fields": {
                  "waypoints": [f"{patrol}/Gate", f"{patrol}/Booth"], "waypointPause": 8}}]}
+    yard_guard = {"prefab": "Guard", "name": "YardGuard",
+                  "transform": {"position": [3.5, 0, 5]},
+                  "overrides": [{"target": "LiveGuard:GuardAI", "fields": {
+                      "waypoints": [f"{rounds}/BoothFront", f"{rounds}/Corner"],
+                      "waypointPause": 7}}]}
     return _obj("Mission4", children=[
         _spot("Spawn", (0, 0, 0)),
+        d.volume("LocationName", "Gate yard", (0, 1.25, 2), (16, 2.5, 3)),
+        d.volume("MajorHint", "Two guards walk the yard, follow each one crouched and strike from behind",
+                 (0, 1.25, 3.8), (16, 2.5, 0.6)),
+        _obj("YardRounds", children=[_spot("BoothFront", (3.5, 0, 15)),
+                                     _spot("Corner", (3.5, 0, 5))]),
+        yard_guard,
         _obj("GatePatrol", children=[_spot("Gate", (0, 0, 33)), _spot("Booth", (0, 0, 19))]),
         guard,
+        # In the booth's back corner, out of sight of the gate guard's path.
+        d.made_of(interactions.chest("CashBox", (6, 0.5, 21.1), 50, here, 4.6), "Wood"),
         _mesh("CoverCrate", "Box", (-4.5, 0.6, 10), (1.4, 1.2, 1.4), "Wood"),
         _mesh("CoverCrate2", "Box", (-3.5, 0.6, 16), (1.4, 1.2, 1.4), "Wood"),
         _finish("GateDoor", (0, 1.25, 41), (6, 2.5, 2)),
@@ -227,13 +246,22 @@ def mission4(here):
 
 
 def mission5(here):
-    """The yard camera on the west mast watches the north strip of the camera yard. The
-    player goes through the fence gap to the light tower, stands at its switch (the panel
-    on the tower's north side) for 25 s, and walks north through the strip once the camera
-    is off."""
+    """Two cameras watch the camera yard. The gap camera on the east wall looks across the
+    fence gap; its switch is the small light tower by the crates in the south corner, out
+    of its view. Once it is off, the player goes through the gap to the big light tower,
+    stands at its switch (the panel on the tower's north side) for 25 s until the yard
+    camera on the west mast is off, and walks north through the strip it watched."""
+    from scene_parts import day_kit
+    from scene_parts import days as d
+
     camera = f"{here}/YardCamera"
     return _obj("Mission5", children=[
         _spot("Spawn", (31, 0, 0)),
+        d.volume("LocationName", "Camera yard", (31, 1.25, 2.5), (18, 2.5, 3)),
+        d.volume("MajorHint", "Two cameras watch this yard, switch off the one on the gap first",
+                 (31, 1.25, 5), (18, 2.5, 1)),
+        *day_kit.watched_by_camera(here, "GapCamera", (39.4, 20), -90, "GapSwitch",
+                                   (24.5, 5.6)),
         {"prefab": "SecurityCamera", "name": "YardCamera",
          "transform": {"position": [23, 0, 38], "eulerAngles": [0, 90, 0]}},
         {"prefab": "CameraSwitch", "name": "TowerSwitch",

@@ -19,6 +19,13 @@ class CellBlockKey : public RunnerTest {
         {"steps",
          {{{"open", "GamePlay1"}},
           {{"seconds", 0.6}},
+          // The camera over the north end goes off first, at its switch by the entrance.
+          {{"walk", {4.8, 0, 4.5}}, {"within", 10}},
+          {{"until",
+            {{"of", "Level/Day3/Mission7/NorthEndCamera"},
+             {"field", "activeSelf"},
+             {"equals", false}}},
+           {"within", 30}},
           {{"walk", {-1, 0, 37}}, {"within", 30}},
           {{"walk", {-4, 0, 37}}, {"within", 10}},
           {{"walk", {-4.5, 0, 34.5}}, {"within", 10}},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <string>
 
 #include "app/runner_support.h"
@@ -62,6 +63,19 @@ TEST_F(InteractionsScenarios, DoorOneZoomsOffersItsPuzzleAndOpensAfterTheBarFill
   EXPECT_FALSE(values("walked on")[0].get<bool>()) << "the solved door is done";
   EXPECT_GT(values("walked on")[2][2].get<double>(), 26) << "walked through the open door";
   EXPECT_EQ(pref("walked on", "TotalCoin"), 100);
+}
+
+// tests/fixtures/level/day1_door1_shut.json: with door 1 shut there is no way round it into
+// the inner yard, so the mission cannot be finished without its puzzle.
+TEST_F(InteractionsScenarios, TheInnerYardIsReachedOnlyThroughDoorOne) {
+  std::string failure;
+  try {
+    run(read_scenario_file(level_fixture("day1_door1_shut.json")));
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  EXPECT_NE(failure.find("InnerYard: the goal cannot be reached"), std::string::npos)
+      << "the walk got in: " << failure;
 }
 
 // tests/fixtures/level/interactions_yard.json: a key and its fence door, a chest, the

@@ -42,10 +42,24 @@ std::string danger_name(const ::testing::TestParamInfo<WrongWay>& info) {
 INSTANTIATE_TEST_SUITE_P(
     Missions, MissionDanger,
     ::testing::Values(
+        WrongWay{"mission08_no_key.json", "without the table's key the cage stays shut", "false"},
+        WrongWay{"mission08_standing.json", "walking upright to the table the guard busts him",
+                 "14"},
+        WrongWay{"mission15_camera_on.json", "with its camera on the door busts him", "14"},
         WrongWay{"mission16_undisguised.json", "in prison clothes the door guard busts him", "14"},
         WrongWay{"mission16_camera_on.json", "the baskets' camera busts him at the uniform", "14"},
+        WrongWay{"mission16_door_camera_on.json",
+                 "in the uniform, the door camera still busts him on the way to the door", "14"},
+        WrongWay{"mission18_camera_on.json",
+                 "on to the fifth guard with the aisle camera on, it busts him", "14"},
         WrongWay{"mission19_straight_up.json", "straight up the line camera A busts him", "14"},
-        WrongWay{"mission20_standing.json", "walking upright the lookout guard sees him", "true"}),
+        WrongWay{"mission19_past_the_guard.json",
+                 "upright past the guard at the end of the line, he sees him", "true"},
+        WrongWay{"mission20_standing.json", "walking upright the lookout guard sees him", "true"},
+        WrongWay{"mission20_camera_on.json", "at the tower with its camera on, it busts him", "14"},
+        WrongWay{"mission21_camera_on.json", "straight for the gate, its camera busts him", "14"},
+        WrongWay{"mission25_dawdling.json",
+                 "waiting at the way in, the tunnel's patrol meets him coming back", "true"}),
     danger_name);
 
 }  // namespace

@@ -54,11 +54,12 @@ std::string mission_name(const ::testing::TestParamInfo<Mission>& info) {
 // One row per mission, in mission order.
 const Mission kMissions[] = {
     {"mission01.json", "mission 1", 200},
-    // the three yard chests pay 50, 75 and 100
-    {"mission02.json", "mission 2", 425},
-    {"mission03.json", "mission 3", 300},
-    // the gate guard's neck-break pays 25
-    {"mission04.json", "mission 4", 225},
+    // the four yard chests pay 50, 75, 100 and 50
+    {"mission02.json", "mission 2", 475},
+    // the inner yard's wages chest pays 75
+    {"mission03.json", "mission 3", 375},
+    // the yard guard's and the gate guard's neck-breaks pay 25 each, the booth's cash box 50
+    {"mission04.json", "mission 4", 300},
     {"mission05.json", "mission 5", 200},
     // the court guard's neck-break pays 25
     {"mission06.json", "mission 6", 325},
@@ -75,14 +76,16 @@ const Mission kMissions[] = {
     {"mission17.json", "mission 17", 300},
     // Five neck-breaks at 25 coins each; the kill cutscene that takes the sixth pays none.
     {"mission18.json", "mission 18", 325},
-    {"mission19.json", "mission 19", 200},
+    // The guard at the end of the tower line is a neck-break: 25 coins.
+    {"mission19.json", "mission 19", 225},
     {"mission20.json", "mission 20", 200},
     {"mission21.json", "mission 21", 300},
-    {"mission22.json", "mission 22", 300},
+    // The guards' locker pays 50, the operator taken down 25.
+    {"mission22.json", "mission 22", 375},
     {"mission23.json", "mission 23", 300},
     {"mission24.json", "mission 24", 300},
-    // The diggers' chest (75) and a guard taken down.
-    {"mission25.json", "mission 25", 300},
+    // The diggers' chest (75) and two guards taken down.
+    {"mission25.json", "mission 25", 325},
     {"mission26.json", "mission 26", 325},
     // The vault's chest pays 150.
     {"mission27.json", "mission 27", 450},

@@ -32,9 +32,10 @@ TEST_F(StealthDayTwo, TheGateGuardIsTakenDownFromBehind) {
   EXPECT_TRUE(behind[1].get<bool>()) << "the victim double stands in for him";
   EXPECT_LE(behind[2].get<double>(), 2.0);
   const Value& dead = s.at("the gate guard is dead");
-  EXPECT_EQ(dead.at("values")[0], 1) << "the kill counter";
+  // The yard guard on the way was taken down first: two kills at 25 coins each.
+  EXPECT_EQ(dead.at("values")[0], 2) << "the kill counter";
   EXPECT_EQ(dead.at("values")[1], 0.0);
-  EXPECT_EQ(dead.at("prefs").at("TotalCoin"), 25);
+  EXPECT_EQ(dead.at("prefs").at("TotalCoin"), 50);
   EXPECT_EQ(dead.at("timeScale"), 1.0);
 }
 

@@ -58,6 +58,12 @@ TEST_F(GameplayContentTest, EachLevelSwitchesOnItsOwnDayWithTheSubLevelsTime) {
   }
 }
 
+bool carried_by_a_guard(GameObject& o) {
+  for (Transform* t = &o.transform(); t; t = t->parent())
+    if (t->game_object().compare_tag("Enemy")) return true;
+  return false;
+}
+
 TEST_F(GameplayContentTest, WalkingEachMissionOfDayOneMeetsEveryVolumeInIt) {
   const char* const kinds[] = {"FinishPoint", "HINTMANGER", "major_script", "hintUpdateTrigger",
                                "guardnote"};
@@ -75,6 +81,8 @@ TEST_F(GameplayContentTest, WalkingEachMissionOfDayOneMeetsEveryVolumeInIt) {
     std::set<const GameObject*> unmet;
     float far_end = 0;
     for (BoxCollider* volume : trigger_volumes(mission)) {
+      // A guard's kill zones walk with him: they are not places on the way.
+      if (carried_by_a_guard(volume->game_object())) continue;
       unmet.insert(&volume->game_object());
       far_end = std::max(far_end, volume->transform().position().z + 3);
     }

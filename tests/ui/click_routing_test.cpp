@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/click_diagnosis.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/slider.h"
 #include "ui/ui_test_support.h"
@@ -166,6 +167,35 @@ TEST_F(ClickRoutingTest, PressBesideTheUiGoesToTheWorldPicker) {
   Trail::clear();
   click_at({700, 100});  // nothing there: nothing happens
   EXPECT_TRUE(Trail::entries().empty());
+}
+
+// A ring of a puzzle takes the press itself and has no click handler: the click still did
+// something, and the record says who took it.
+class PressedPiece : public Component {
+ public:
+  void on_pointer_down() override { Trail::add("pointer down"); }
+};
+
+TEST_F(ClickRoutingTest, APressTakenByASceneComponentIsNotReportedAsDoingNothing) {
+  GameObject* ring = engine.create_object("Ring");
+  ring->add_component<PressedPiece>();
+  GameObject* crate = engine.create_object("Crate");
+  ui.events().set_world_picker([&](Engine&, Vec2 point) { return point.x < 400 ? ring : crate; });
+
+  Trail::clear();
+  click_at({100, 100});
+  EXPECT_EQ(Trail::entries(), (std::vector<std::string>{"pointer down"}));
+  const ClickOutcome taken = describe_click(ui.events().last_release(kMousePointer), {100, 100});
+  EXPECT_TRUE(taken.handler_ran);
+  EXPECT_EQ(taken.receiver, ring->get_component<PressedPiece>());
+  EXPECT_EQ(taken.text, "pressed the scene object 'Ring'");
+
+  click_at({700, 100});  // a scene object that takes nothing
+  const ClickOutcome missed = describe_click(ui.events().last_release(kMousePointer), {700, 100});
+  EXPECT_FALSE(missed.handler_ran);
+  EXPECT_EQ(missed.text,
+            "the pointer at (700, 100) reached the scene object 'Crate', which takes "
+            "no clicks");
 }
 
 }  // namespace

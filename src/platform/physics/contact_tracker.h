@@ -47,6 +47,15 @@ struct PairChanges {
 template <class C>
 class ContactTracker {
  public:
+  // Room for the pairs a level's first changes bring, so the first time something leaves
+  // or enters a trigger in play (a guard stepping off a path) does not allocate mid-game.
+  static constexpr size_t kReservedChanges = 64;
+  ContactTracker() {
+    changes_.left.reserve(kReservedChanges);
+    changes_.entered.reserve(kReservedChanges);
+    changes_.stayed.reserve(kReservedChanges);
+  }
+
   // `current` (any order, duplicates allowed) becomes the tracked set; it is handed back
   // empty, holding the storage of the set before, for the next step to fill. A pair that
   // is gone yields a leave only if both its colliders still take part. The changes stay

@@ -76,6 +76,12 @@ ClickOutcome describe_click(const EventSystem::Release* release, Vec2 point) {
     outcome.text = (outcome.clicked ? "clicked " : "pressed ") + who;
     return outcome;
   }
+  if (release->scene_receiver.was_set()) {
+    outcome.handler_ran = true;
+    outcome.receiver = release->scene_receiver.get();
+    outcome.text = "pressed the scene object '" + landed->path() + "'";
+    return outcome;
+  }
   outcome.text = "the pointer at " + point_text(point) +
                  (release->over_ui ? " landed on '" : " reached the scene object '") +
                  landed->path() + "', which takes no clicks";

@@ -23,7 +23,8 @@ struct ClickOutcome {
   // when it destroyed itself in its handler.
   const Component* receiver = nullptr;
   bool clicked = false;
-  // "clicked 'Canvas/Play'", "pressed 'Canvas/Stick'", "the pointer at (300, 680) landed
+  // "clicked 'Canvas/Play'", "pressed 'Canvas/Stick'", "pressed the scene object 'Ring1'"
+  // (a scene component took the press itself), "the pointer at (300, 680) landed
   // on 'Canvas/Panel', which takes no clicks", "the pointer at ... reached the scene
   // object 'Crate', which takes no clicks" or "nothing at (10, 10) takes pointer input".
   std::string text;

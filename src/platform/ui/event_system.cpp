@@ -80,6 +80,12 @@ void EventSystem::press(int id, Vec2 position) {
   if (hit && !pointer.over_ui) {
     engine_.deliver_event(*hit, kHookPointerDown, "on_pointer_down",
                           [](Component& c) { c.on_pointer_down(); });
+    for (const auto& c : hit->components()) {
+      if ((c->hooks() & kHookPointerDown) && !c->being_destroyed()) {
+        pointer.scene_receiver = c.get();
+        break;
+      }
+    }
   }
   pointer.click_receiver = find_handler<PointerClickHandler>(hit).first;
   pointer.drag_receiver = find_handler<DragHandler>(hit).first;
@@ -152,6 +158,7 @@ void EventSystem::release(int id, Vec2 position, bool canceled) {
   record.release_position = position;
   record.pressed_on = pointer.pressed_on;
   record.press_receiver = pointer.press_receiver;
+  record.scene_receiver = pointer.scene_receiver;
   record.over_ui = pointer.over_ui;
 
   send_release(pointer, event);

@@ -46,7 +46,10 @@ class EventSystem {
     Ref<GameObject> pressed_on;     // what the press landed on
     Ref<Component> press_receiver;  // who got on_press (or would have got the click)
     Ref<Component> click_receiver;  // who got on_click, when one did
-    Ref<GameObject> released_on;    // what lay under the release
+    // A scene component that took the press itself (on_pointer_down), as a puzzle's ring
+    // does: a press without any UI handler that still did something.
+    Ref<Component> scene_receiver;
+    Ref<GameObject> released_on;  // what lay under the release
     bool over_ui = true;
     bool clicked = false;
   };
@@ -63,6 +66,7 @@ class EventSystem {
     Ref<Component> press_receiver;
     Ref<Component> click_receiver;
     Ref<Component> drag_receiver;
+    Ref<Component> scene_receiver;
     bool over_ui = true;
     bool dragging = false;
     bool click_allowed = true;

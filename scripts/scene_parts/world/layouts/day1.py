@@ -5,8 +5,11 @@ LAYOUT = {
     "place": "Outer yard",
     "look": "dusk",
     "floors": [("Grass", (-16, -8, 76, 72)), ("Gravel", (-4, -2, 4, 60)),
-               ("Gravel", (26, -2, 34, 48)), ("Concrete", (56, -2, 64, 38))],
-    "rooms": [("OuterWall", "Brick", (-16, -8, 76, 72), 5, {})],
+               ("Gravel", (26, -2, 34, 70)), ("Concrete", (56, -2, 64, 60))],
+    "rooms": [("OuterWall", "Brick", (-16, -8, 76, 72), 5, {}),
+              # The lane guard's post in the east yard, its door towards the gap in the
+              # gate-house path's wall.
+              ("LanePost", "Paint", (11, 30, 15, 34), 3, {"W": [(32, 1.6)]})],
     "walls": [("BrickDark", (-5, 66.2), (5, 66.2), 5.5, [])],
     "props": [
         ("light_tower", (15, 20), 0), ("light_tower", (45, 32), 90),
@@ -18,6 +21,9 @@ LAYOUT = {
         ("barrel", (3, 26), 0), ("barrel", (3.1, 27), 0),
         ("crate", (-2.9, 44), 0), ("barrel", (2.8, 36), 0),
         ("crate", (32.8, 4), 30), ("shelf", (33, 30), 90), ("barrel", (27, 40), 0),
+        # The rows of shelves in the back of the yard stores, each open at one end.
+        ("shelf", (28.3, 50), 0, {"width": 4.6}), ("shelf", (31.7, 55), 0, {"width": 4.6}),
+        ("shelf", (28.3, 60), 0, {"width": 4.6}),
         ("crate", (57.2, 6), 0), ("barrel", (62.8, 12), 0), ("crate", (62.6, 30), 15),
         ("crate", (10, 40), 30), ("crate", (11, 41), 0), ("barrel", (20, 58), 0),
         ("crate", (50, 10), 45), ("barrel", (40, 60), 0), ("crate", (67, 50), 0),
