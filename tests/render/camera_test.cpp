@@ -127,5 +127,31 @@ TEST_F(CameraTest, TheMainCameraIsTheFirstEnabledOneTaggedMainCamera) {
   EXPECT_EQ(order[1], &untagged);
 }
 
+// The drawing order is kept between frames; it follows cameras that come, go and change
+// depth, and keeps scene order among cameras of one depth.
+TEST_F(CameraTest, TheDrawingOrderFollowsCamerasThatComeAndGo) {
+  Camera& first = camera({0, 0, 0}, {0, 0, 0});
+  Camera& second = camera({0, 0, 0}, {0, 0, 0});
+  auto order = [] { return Camera::all_cameras(); };
+  EXPECT_EQ(order(), (std::vector<Camera*>{&first, &second}));
+
+  second.set_enabled(false);
+  EXPECT_EQ(order(), (std::vector<Camera*>{&first}));
+  second.set_enabled(true);
+  first.game_object().set_active(false);
+  EXPECT_EQ(order(), (std::vector<Camera*>{&second}));
+  first.game_object().set_active(true);
+  EXPECT_EQ(order(), (std::vector<Camera*>{&first, &second}));
+
+  first.depth = 2;  // a depth set between frames counts at once
+  EXPECT_EQ(order(), (std::vector<Camera*>{&second, &first}));
+
+  Camera& late = camera({0, 0, 0}, {0, 0, 0});
+  EXPECT_EQ(order(), (std::vector<Camera*>{&second, &late, &first}));
+  engine.destroy(&late.game_object());
+  engine.frame(1.0f / 60);
+  EXPECT_EQ(order(), (std::vector<Camera*>{&second, &first}));
+}
+
 }  // namespace
 }  // namespace gallows::testing

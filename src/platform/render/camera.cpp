@@ -122,16 +122,56 @@ Camera* Camera::main() {
   return nullptr;
 }
 
-std::vector<Camera*> Camera::all_cameras() {
-  std::vector<Camera*> cameras;
-  if (!Engine::exists()) return cameras;
-  engine().for_each_object([&](GameObject& object) {
-    for (Camera* camera : object.get_components<Camera>())
-      if (camera->is_active_and_enabled()) cameras.push_back(camera);
-  });
-  std::stable_sort(cameras.begin(), cameras.end(),
+namespace {
+
+// The cameras in scene order, found by one walk of the scene after a camera comes or goes
+// (a door camera, a cutscene shot), not on every drawn frame: a level has thousands of
+// objects and a handful of cameras.
+struct CameraList {
+  std::vector<Camera*> in_scene_order;
+  std::vector<Camera*> by_depth;
+  const Engine* engine = nullptr;
+  bool stale = true;
+};
+
+CameraList& camera_list() {
+  static CameraList list;
+  return list;
+}
+
+}  // namespace
+
+// Also when a scene goes down without switching its cameras off first.
+Camera::~Camera() {
+  camera_list().stale = true;
+}
+
+void Camera::on_enable() {
+  camera_list().stale = true;
+}
+
+void Camera::on_disable() {
+  camera_list().stale = true;
+}
+
+const std::vector<Camera*>& Camera::all_cameras() {
+  CameraList& list = camera_list();
+  list.by_depth.clear();
+  if (!Engine::exists()) return list.by_depth;
+  Engine& current = engine();
+  if (list.stale || list.engine != &current) {
+    list.in_scene_order.clear();
+    current.for_each_object([&](GameObject& object) {
+      for (Camera* camera : object.get_components<Camera>())
+        if (camera->is_active_and_enabled()) list.in_scene_order.push_back(camera);
+    });
+    list.engine = &current;
+    list.stale = false;
+  }
+  list.by_depth = list.in_scene_order;
+  std::stable_sort(list.by_depth.begin(), list.by_depth.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  return cameras;
+  return list.by_depth;
 }
 
 GALLOWS_REGISTER(Camera) {

@@ -56,8 +56,13 @@ class Camera : public Component {
 
   // The first enabled camera on an active object tagged "MainCamera", or nullptr.
   static Camera* main();
-  // Every enabled camera on an active object, in drawing order (rising depth).
-  static std::vector<Camera*> all_cameras();
+  // Every enabled camera on an active object, in drawing order (rising depth; cameras of
+  // one depth in scene order). The list is valid until the next call.
+  static const std::vector<Camera*>& all_cameras();
+
+  ~Camera() override;
+  void on_enable() override;
+  void on_disable() override;
 
  private:
   // Camera space here: +X right, +Y up, +Z forward (the world's own handedness).

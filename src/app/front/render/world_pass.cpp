@@ -363,7 +363,7 @@ void WorldPass::draw_shadows(GpuResources& gpu, const Camera& camera, const Ligh
 WorldStats WorldPass::draw(Engine& engine, Vec2 screen, GpuResources& gpu, FlatBatch& batch) {
   (void)engine;
   WorldStats stats;
-  const std::vector<Camera*> cameras = Camera::all_cameras();
+  const std::vector<Camera*>& cameras = Camera::all_cameras();
   const RenderSettings* settings = RenderSettings::current();
   const Color sky = settings ? settings->sky_color : kSky;
   // What no camera covers is black, as on a device.
