@@ -1,14 +1,16 @@
-// Drawing time of the days' places at 1280x720 with Mesa's software GL (offscreen, the
-// same drawing code as the window), with the sun's shadows (high) and without (low), seen
-// from the game's camera behind the agent at the day's first spawn point (view 0) or from
-// where each day's screenshot stands (view 1, the game's camera switched off), which sees
-// more of the place. The densest place is cell block A (day 3).
+// Drawing time of the intro's (day 0) and the days' places at 1280x720 with Mesa's software
+// GL (offscreen, the same drawing code as the window), with the sun's shadows (high) and
+// without (low), seen from the game's camera behind the agent at the day's first spawn point
+// (view 0) or from where each day's screenshot stands (view 1, the game's camera switched
+// off), which sees more of the place. The densest place is cell block A (day 3).
 // Budgets: 16.7 ms high, 8 ms low. Counters: draw calls and triangles of the cameras'
 // passes, and the shadow pass's draw calls. The CPU column is the whole process's (Mesa's
 // rasteriser threads too): on a machine shared with other work it is the steadier figure,
-// and the frame takes no longer than it on a quiet one, however many threads Mesa uses.
+// and the frame takes no longer than it on a quiet one, however many threads Mesa uses
+// (LP_NUM_THREADS; without it, one per core).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,9 +33,12 @@ struct View {
 
 // As in scripts/make_screenshots.py.
 const std::map<int, View> kViews = {
-    {1, {{-2, 4.5f, 6}, {16, 12, 0}}},
-    {3, {{0, 2.2f, 0}, {8, 0, 0}}},
-    {6, {{60, 2.4f, 54}, {10, 180, 0}}},
+    {0, {{9, 3.2f, -16}, {6, -28, 0}}},  {1, {{-2, 4.5f, 6}, {16, 12, 0}}},
+    {2, {{-3, 4.0f, 8}, {14, 12, 0}}},   {3, {{0, 2.2f, 0}, {8, 0, 0}}},
+    {4, {{-4, 4.0f, 2}, {18, 15, 0}}},   {5, {{-7, 4.0f, 1}, {20, 20, 0}}},
+    {6, {{60, 2.4f, 54}, {10, 180, 0}}}, {7, {{-8, 9, -2}, {20, 28, 0}}},
+    {8, {{27, 3.2f, 6}, {12, 10, 0}}},   {9, {{28, 3.2f, 4}, {8, 8, 0}}},
+    {10, {{25, 4.5f, 14}, {10, 22, 0}}},
 };
 
 void draw_day(benchmark::State& state) {
@@ -45,7 +50,7 @@ void draw_day(benchmark::State& state) {
                                           : gallows::front::RenderQuality::kLow);
   gallows::Engine engine{gallows::EngineOptions{GALLOWS_SOURCE_DIR "/assets", ""}};
   engine.prefs().set_int("CurrentLevel", day);
-  engine.prefs().set_int("CurrentSubLevel", 3 * day - 2);
+  engine.prefs().set_int("CurrentSubLevel", std::max(0, 3 * day - 2));
   auto renderer =
       gallows::front::OffscreenRenderer::create(GALLOWS_SOURCE_DIR "/assets", kWidth, kHeight);
   gallows::front::set_render_quality(gallows::front::RenderQuality::kHigh);
@@ -87,7 +92,7 @@ void draw_day(benchmark::State& state) {
 
 BENCHMARK(draw_day)
     ->ArgNames({"day", "shadows", "view"})
-    ->ArgsProduct({{3, 6, 1}, {1, 0}, {0, 1}})
+    ->ArgsProduct({{3, 6, 1, 0, 2, 4, 5, 7, 8, 9, 10}, {1, 0}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

@@ -66,27 +66,35 @@ def _manager():
         "noConnection": _path(ROOT, "NoConnection")}}
 
 
+# The introduction's captions and its skip button live on the opening panel, so they go
+# with it when the player moves on to the menu while the introduction still plays.
+OPENING_PANEL = _path(ui.CANVAS, "OpeningPanel")
+INTRO_TEXTS = _path(OPENING_PANEL, "Introduction")
+
+
+def opening_texts():
+    """The captions of both parts and the skip button, shown over the opening panel."""
+    return _obj("Introduction", [ui.stretch()], [
+        _text("Caption0", "A prison bus on the coast road.", (0, -380), (1500, 90),
+              active=False),
+        _text("Caption1", "Inside: agent Dario Kessun, on his way to the gallows.",
+              (0, -380), (1500, 90), active=False),
+        _text("MainCaption", "Ten days to get him out.", (0, -380), (1500, 90), active=False),
+        _button("SkipVideoButton", "Skip (watch a video)", (720, 330),
+                [{"target": ROOT, "component": "MainMenuTimelineManager",
+                  "action": "ShowVideoNew"}]),
+    ])
+
+
 def timelines_root():
     """The timelines, the bus and the no-video message. The opening hands over to the main
     part by itself when it ends; the skip button's video does it sooner."""
     main_part = _path(ROOT, "TimelineMainScene", "MainTimeLine")
-    start = _obj("StartTimeLine", [_director(OPENING, "None", [main_part])], [
+    start = _obj("StartTimeLine", [_director(OPENING, "None", [main_part, INTRO_TEXTS])], [
         _shot("OpeningCamera", (10, 3, -20), (5, -25, 0)),
-        _canvas("OpeningCanvas", [
-            _text("Caption0", "A prison bus on the coast road.", (0, -380), (1500, 90),
-                  active=False),
-            _text("Caption1", "Inside: agent Dario Kessun, on his way to the gallows.",
-                  (0, -380), (1500, 90), active=False),
-            _button("SkipVideoButton", "Skip (watch a video)", (720, 330),
-                    [{"target": ROOT, "component": "MainMenuTimelineManager",
-                      "action": "ShowVideoNew"}]),
-        ]),
     ])
-    main = _obj("MainTimeLine", [_director(MAIN_PART, "Hold")], [
+    main = _obj("MainTimeLine", [_director(MAIN_PART, "Hold", [INTRO_TEXTS])], [
         _shot("YardCamera", (0, 6, -14), (20, 0, 0)),
-        _canvas("MainCanvas", [
-            _text("Caption", "Ten days to get him out.", (0, -380), (1500, 90), active=False),
-        ]),
     ], active=False)
     menu = _obj("TimelineMenuScene", [_director(MENU_SCENE, "Loop")], [
         _shot("MenuCamera", (-6, 4, -12), (10, 25, 0)),
@@ -107,19 +115,25 @@ def timelines():
     return {
         OPENING: {"duration": OPENING_LENGTH, "activationTracks": [
             {"target": "OpeningCamera", "start": 0, "end": OPENING_LENGTH},
-            {"target": "OpeningCanvas/Caption0", "start": 0.5, "end": 5},
-            {"target": "OpeningCanvas/Caption1", "start": 5, "end": 9.5},
+            {"target": {"binding": 1, "path": "Caption0"}, "start": 0.5, "end": 5},
+            {"target": {"binding": 1, "path": "Caption1"}, "start": 5, "end": 9.5},
             {"target": {"binding": 0}, "start": OPENING_LENGTH - 0.5, "end": OPENING_LENGTH,
              "postPlayback": "Active"}]},
         MAIN_PART: {"duration": MAIN_LENGTH, "activationTracks": [
             {"target": "YardCamera", "start": 0, "end": MAIN_LENGTH, "postPlayback": "Active"},
-            {"target": "MainCanvas/Caption", "start": 1, "end": 7}]},
+            {"target": {"binding": 0, "path": "MainCaption"}, "start": 1, "end": 7}]},
         MENU_SCENE: {"duration": MENU_LENGTH, "activationTracks": [
             {"target": "MenuCamera", "start": 0, "end": MENU_LENGTH}]},
     }
 
 
+def _find(objects, name):
+    return next(o for o in objects if o["name"] == name)
+
+
 def install(scene):
     if registered("MainMenuTimelineManager"):
         scene["objects"].append(timelines_root())
+        canvas = _find(scene["objects"], ui.CANVAS)
+        _find(canvas["children"], "OpeningPanel")["children"].append(opening_texts())
     return scene

@@ -85,6 +85,12 @@ def _hud_button(hud, name):
     return _find(hud.get("children", []), name)
 
 
+def _set_sprite(button, sprite):
+    for c in (button or {}).get("components", []):
+        if c["type"] == "Image":
+            c.setdefault("fields", {})["sprite"] = sprite
+
+
 def _on_click(button, calls):
     for c in button["components"]:
         if c["type"] == "Button":
@@ -200,4 +206,7 @@ def install(scene, tutorial=False):
         "Stand": "crouch_stand", "Sit": "crouch_sit",
         "LockOnSprite": "lock_on", "UnlockSprite": "lock_off",
     })
+    # He starts on his feet and locked on to no one: the buttons show it before any change.
+    for name, sprite in [("CrouchButton", "crouch_stand"), ("LockOnButton", "lock_on")]:
+        _set_sprite(_hud_button(hud, name) if hud else None, sprite)
     return scene

@@ -3,8 +3,12 @@
 // a pass lights.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "app/front/offscreen/offscreen_renderer.h"
 #include "app/front/render/render_quality.h"
@@ -12,7 +16,9 @@
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/material.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/renderer.h"
 #include "platform/render/static_batch.h"
 
 namespace gallows::front {
@@ -149,6 +155,83 @@ TEST_F(WorldLook, TheLowSettingLightsOneLampWhereTheHighOneLightsThree) {
     ASSERT_NE(r, nullptr);
     r->render(*engine_, kWidth, kHeight);
     EXPECT_EQ(r->last_stats().world.lamps, lit);
+  }
+}
+
+// The low setting draws each surface pattern with a program of its own, and lights the sun
+// per vertex: seen where no shadow falls, every pattern reads as it does on the high setting.
+TEST_F(WorldLook, EveryPatternLooksTheSameOnBothSettingsWhereNoShadowFalls) {
+  // The mover's top face, a metre square in the sun; numbers past the named patterns (and
+  // below them) draw gravel.
+  const int patterns[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, -1};
+  auto& material = engine_->find("Mover")->get_component<MeshRenderer>()->instance_material();
+  material.set_float("_PatternScale", 0.5f);
+  const auto face = [&](RenderQuality quality) {
+    std::map<int, std::vector<int>> reds;
+    auto r = renderer(quality);
+    if (!r) return reds;
+    for (int pattern : patterns) {
+      material.set_float("_Pattern", static_cast<float>(pattern));
+      const RgbaImage image = r->render(*engine_, kWidth, kHeight);
+      for (float x = -3.9f; x < -3.1f; x += 0.02f)
+        for (float z = -3.9f; z < -3.1f; z += 0.02f)
+          reds[pattern].push_back(red_at(image, {x, 1, z}));
+    }
+    return reds;
+  };
+  const auto high = face(RenderQuality::kHigh);
+  const auto low = face(RenderQuality::kLow);
+  ASSERT_EQ(high.size(), std::size(patterns));
+  ASSERT_EQ(low.size(), std::size(patterns));
+  const auto differs = [](const std::vector<int>& a, const std::vector<int>& b, int by) {
+    int most = 0;
+    for (size_t i = 0; i < a.size(); ++i) most = std::max(most, std::abs(a[i] - b[i]));
+    return most > by;
+  };
+  for (int pattern : patterns) {
+    EXPECT_FALSE(differs(high.at(pattern), low.at(pattern), 2)) << "pattern " << pattern;
+    if (pattern != 0) {
+      EXPECT_TRUE(differs(high.at(pattern), high.at(0), 8)) << "pattern " << pattern << " is plain";
+    }
+  }
+}
+
+// The floor is one face 20 m across: a lamp's pool of light falls inside it on both
+// settings, and a spot lights only what its cone takes in.
+TEST_F(WorldLook, ALampLightsAPoolOnAFaceFarLargerThanItsReach) {
+  struct Case {
+    const char* what;
+    LightType kind;
+    float pitch;  // degrees below the horizon the lamp faces
+    bool pools;
+  };
+  const Case cases[] = {
+      {"a lamp shining all round", LightType::kPoint, 0, true},
+      {"a spot facing down", LightType::kSpot, 90, true},
+      {"a spot facing up", LightType::kSpot, -90, false},
+  };
+  GameObject* object = engine_->create_object("Lamp");
+  object->transform().set_position({3, 0.6f, 3});
+  auto* lamp = object->add_component<Light>();
+  lamp->range = 2;
+  lamp->intensity = 1.5f;
+  lamp->spot_angle = 90;
+  for (RenderQuality quality : {RenderQuality::kHigh, RenderQuality::kLow}) {
+    auto r = renderer(quality);
+    ASSERT_NE(r, nullptr);
+    const char* setting = quality == RenderQuality::kLow ? "low" : "high";
+    for (const Case& c : cases) {
+      lamp->kind = c.kind;
+      object->transform().set_euler_angles({c.pitch, 0, 0});
+      const RgbaImage image = r->render(*engine_, kWidth, kHeight);
+      const int under = red_at(image, {3, 0, 3}), beside = red_at(image, {3, 0, 0.5f});
+      if (c.pools) {
+        EXPECT_GT(under, beside + 40) << c.what << ", " << setting;
+      } else {
+        EXPECT_NEAR(under, beside, 3) << c.what << ", " << setting;
+      }
+      EXPECT_NEAR(beside, red_at(image, {-3, 0, 3}), 3) << "out of reach: " << c.what;
+    }
   }
 }
 

@@ -59,7 +59,7 @@ TEST_F(MenuContentTest, TheIntroductionPlaysOnceAndTheMenuSceneAfterwards) {
 TEST_F(MenuContentTest, AWatchedVideoSkipsTheOpening) {
   open_menu();
   run_seconds(2);  // the networks start up and load their adverts
-  click("MenuTimelines/TimelineMainScene/StartTimeLine/OpeningCanvas/SkipVideoButton");
+  click("Canvas/OpeningPanel/Introduction/SkipVideoButton");
   ads::AdSimulation& adverts = ads::AdSimulation::of(*engine);
   ASSERT_TRUE(adverts.advert_showing());
   for (int i = 0; i < 600 && adverts.advert_showing(); ++i) frames(1);
@@ -77,7 +77,7 @@ TEST_F(MenuContentTest, WithoutAVideoTheSkipSaysSoAndTheOpeningGoesOn) {
     adverts.set_settings(none);
   });
   run_seconds(2);
-  click("MenuTimelines/TimelineMainScene/StartTimeLine/OpeningCanvas/SkipVideoButton");
+  click("Canvas/OpeningPanel/Introduction/SkipVideoButton");
   EXPECT_TRUE(active("MenuTimelines/NoConnection"));
   EXPECT_TRUE(active(kOpening));
   EXPECT_FALSE(active(kMainPart));

@@ -58,8 +58,13 @@ def _head(skin, hair, extras):
     parts = [box("NeckPart", (0, 0.03, 0), (0.1, 0.08, 0.1), skin),
              sphere("Head", (0, 0.16, 0), 0.25, skin, scale=(0.22, 0.27, 0.25)),
              box("Nose", (0, 0.15, 0.125), (0.04, 0.06, 0.04), skin)]
+    # Eyes in front and hair down the back of the head: from the game camera, high behind
+    # the agent, a player tells at a glance whether a guard faces him or turns his back.
+    parts += [box(f"Eye{side}", (x, 0.18, 0.112), (0.045, 0.03, 0.02), "Boots")
+              for side, x in (("L", -0.055), ("R", 0.055))]
     if hair:
-        parts.append(sphere("Hair", (0, 0.22, -0.015), 0.25, hair, scale=(0.235, 0.17, 0.26)))
+        parts += [sphere("Hair", (0, 0.22, -0.015), 0.25, hair, scale=(0.235, 0.17, 0.26)),
+                  box("HairBack", (0, 0.13, -0.075), (0.2, 0.17, 0.1), hair)]
     if "cap" in extras:
         parts += [box("Cap", (0, 0.3, 0), (0.25, 0.07, 0.27), "GuardCap"),
                   box("Brim", (0, 0.27, 0.15), (0.22, 0.02, 0.1), "GuardCap")]

@@ -6,7 +6,7 @@
 namespace gallows {
 
 const std::string& Component::type_name() const {
-  return type_->name;
+  return type().name;
 }
 
 const TypeInfo& type_info_for(const std::type_info& type) {
@@ -14,6 +14,7 @@ const TypeInfo& type_info_for(const std::type_info& type) {
 }
 
 CastTable& cast_table_of(const TypeInfo& type) {
+  type.casts.set_type(type);
   return type.casts;
 }
 

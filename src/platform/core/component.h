@@ -64,7 +64,7 @@ class Component : public Referent {
   // The object's Transform, kept beside the object so that a frame step that moves its
   // object reads one object less.
   Transform& transform() const { return *transform_; }
-  const TypeInfo& type() const { return *type_; }
+  const TypeInfo& type() const { return *casts_->type(); }
   const std::string& type_name() const;
   uint32_t hooks() const { return hooks_; }
 
@@ -100,21 +100,28 @@ class Component : public Referent {
   template <class T>
   friend T* component_cast(Component* component);
 
-  GameObject* object_ = nullptr;
+  // What a frame step reads of every component on a dispatch list (the vtable, transform_,
+  // the flags and enabled_frame_) lies in the first 64 bytes, and the whole base fits in
+  // them: a small component's own fields start on the next line, and a Transform's pose
+  // lies on one line of its own (see transform.h).
   Transform* transform_ = nullptr;  // the object's; set with object_
-  const TypeInfo* type_ = nullptr;
-  CastTable* casts_ = nullptr;  // of the concrete type; null only outside make_component
-  uint32_t hooks_ = 0;
-  uint64_t enabled_frame_ = 0;  // frame of the last switch to running
+  uint64_t enabled_frame_ = 0;      // frame of the last switch to running
+  GameObject* object_ = nullptr;
+  CastTable* casts_ = nullptr;  // of the concrete type, which it names; null only outside
+                                // make_component
   uint64_t order_key_ = 0;      // hierarchy order of the object, then index on it
   uint32_t live_sequences_ = 0;
-  bool enabled_ = true;
+  uint8_t hooks_ = 0;
+  // The two flags every dispatch and physics pair reads are whole bytes; the rest share one.
   bool running_ = false;  // the enable/disable state the hooks last reported
-  bool awoken_ = false;
-  bool started_ = false;
   bool dying_ = false;
-  bool doomed_ = false;  // freed at the end of this frame's destruction
+  bool enabled_ : 1 = true;
+  bool awoken_ : 1 = false;
+  bool started_ : 1 = false;
+  bool doomed_ : 1 = false;  // freed at the end of this frame's destruction
 };
+static_assert(kHookPointerDown <= 0xffu, "the hook bits are kept in one byte");
+static_assert(sizeof(Component) <= 64, "the component base is one cache line");
 
 // The hooks a component type overrides, found from the types of its member functions:
 // `&T::update` names Component::update unless T or a base between overrides it.
@@ -154,9 +161,8 @@ template <class T>
 std::unique_ptr<T> make_component() {
   static_assert(std::is_base_of_v<Component, T>);
   auto component = std::make_unique<T>();
-  component->type_ = &type_info_for(typeid(T));
-  component->casts_ = &cast_table_of(*component->type_);
-  component->hooks_ = hook_mask<T>();
+  component->casts_ = &cast_table_of(type_info_for(typeid(T)));
+  component->hooks_ = static_cast<uint8_t>(hook_mask<T>());
   return component;
 }
 

@@ -256,11 +256,11 @@ GameObject* Engine::instantiate(const GameObject& original, const Vec3& position
     record.components.emplace_back(from.transform_, to->transform_);
     for (const auto& c : from.components_) {
       if (c.get() == from.transform_ || c->dying_) continue;
-      if (!c->type_->create) {
+      if (!c->type().create) {
         log::warn("cannot copy the unregistered component {} of '{}'", c->type_name(), from.path());
         continue;
       }
-      Component* copy = to->add_component(c->type_->create());
+      Component* copy = to->add_component(c->type().create());
       copy->enabled_ = c->enabled_;
       record.components.emplace_back(c.get(), copy);
     }
@@ -272,7 +272,7 @@ GameObject* Engine::instantiate(const GameObject& original, const Vec3& position
   if (!parent) root->name_ = original.name_ + "(Clone)";
   for (const auto& [from, to] : record.components) {
     if (from == from->object_->transform_) continue;  // the pose was copied above
-    for (const FieldInfo* field : from->type_->all_fields()) {
+    for (const FieldInfo* field : from->type().all_fields()) {
       if (field->copy) field->copy(to, from, record);
     }
   }
@@ -655,7 +655,7 @@ void Engine::resume_sequences() {
 
 void Engine::invoke(Component& owner, std::string_view action, float delay, float period) {
   if (owner.dying_) return;
-  const ActionInfo* info = owner.type_->action(action);
+  const ActionInfo* info = owner.type().action(action);
   if (!info) {
     log::warn("{} on '{}' has no action named '{}' to invoke", owner.type_name(),
               owner.object_->path(), action);

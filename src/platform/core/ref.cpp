@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/core/object_pool.h"
+
 namespace gallows {
 namespace {
 
@@ -44,6 +46,14 @@ Referent::~Referent() {
   auto& t = table();
   t.slots[slot_].occupant = nullptr;
   t.free_slots.push_back(slot_);
+}
+
+void* Referent::operator new(std::size_t size) {
+  return ObjectPool::allocate(size);
+}
+
+void Referent::operator delete(void* memory, std::size_t size) noexcept {
+  ObjectPool::release(memory, size);
 }
 
 namespace detail {

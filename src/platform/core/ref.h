@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -12,12 +14,29 @@ namespace gallows {
 // Anything a Ref can point at (objects and components) lives in one slot table. A slot
 // is reused after its occupant is destroyed, with a new generation, so old handles read
 // empty instead of pointing at the newcomer.
+//
+// Their memory comes from the object pool by size class (object_pool.h): `new` and
+// `delete` of any object or component, std::make_unique and std::unique_ptr included, go
+// there. The destructor is virtual, so a delete through a base pointer hands back the size
+// of the object that was made.
 class Referent {
  public:
   Referent();
   virtual ~Referent();
   Referent(const Referent&) = delete;
   Referent& operator=(const Referent&) = delete;
+
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory, std::size_t size) noexcept;
+  // Over-aligned types and construction in place keep the usual meaning.
+  static void* operator new(std::size_t size, std::align_val_t alignment) {
+    return ::operator new(size, alignment);
+  }
+  static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept {
+    ::operator delete(memory, size, alignment);
+  }
+  static void* operator new(std::size_t, void* place) noexcept { return place; }
+  static void operator delete(void*, void*) noexcept {}
 
   uint32_t slot() const { return slot_; }
   uint32_t generation() const { return generation_; }

@@ -6,8 +6,13 @@
 #include "platform/core/engine.h"
 #include "platform/core/errors.h"
 #include "platform/core/game_object.h"
+#include "platform/core/object_pool.h"
 
 namespace gallows {
+
+// A move touches one cache line of its transform (see the field order in transform.h).
+static_assert(sizeof(Component) == 64 && ObjectPool::slot_size(sizeof(Transform)) % 32 == 0);
+
 namespace {
 uint64_t next_pose_version() {
   static uint64_t counter = 0;

@@ -81,7 +81,9 @@ class Transform : public Component {
   friend class GameObject;
   void touched();
 
-  // What a move reads and writes comes first, on one cache line.
+  // What a move reads and writes comes first, in the 32 bytes after the 64 of the
+  // Component base: the pool's slots of 160 bytes start on a 32-byte boundary of a
+  // 64-byte aligned chunk, so a move touches one cache line of its transform.
   Transform* parent_ = nullptr;
   uint64_t local_version_ = 0;
   bool changed_since_layout_ = true;

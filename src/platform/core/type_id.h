@@ -20,6 +20,7 @@
 namespace gallows {
 
 using TypeId = uint32_t;
+struct TypeInfo;
 
 namespace detail {
 TypeId next_type_id();
@@ -42,9 +43,13 @@ class CastTable {
     if (id >= offsets_.size()) offsets_.resize(static_cast<size_t>(id) + 1, kUnknown);
     offsets_[id] = offset;
   }
+  // The registry record the table belongs to: a component keeps one pointer for both.
+  const TypeInfo* type() const { return type_; }
+  void set_type(const TypeInfo& type) { type_ = &type; }
 
  private:
   std::vector<int32_t> offsets_;
+  const TypeInfo* type_ = nullptr;
 };
 
 }  // namespace gallows

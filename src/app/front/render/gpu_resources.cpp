@@ -15,25 +15,49 @@ LitUniforms uniforms_of(const ShaderProgram& lit) {
           lit.uniform("u_pattern"), lit.uniform("u_pattern_scale"), lit.uniform("u_emission")};
 }
 
+void build_lit(LitProgram& made, const std::string& label, const char* vertex,
+               const std::string& fragment) {
+  made.program.build(label.c_str(), vertex, fragment.c_str(),
+                     {{kPosition, "a_position"}, {kNormal, "a_normal"}});
+  made.uniforms = uniforms_of(made.program);
+  made.built = true;
+}
+
 }  // namespace
 
 // Software GL runs both sides of a choice and every pass of a loop with a uniform count for
-// every pixel, so an unused shadow lookup or lamp slot would cost as much as a used one: each
-// kind of pass gets its own program, compiled the first time a pass of that kind draws.
+// every pixel, so an unused shadow lookup, lamp slot or pattern would cost as much as a used
+// one: each kind of pass gets its own program, compiled the first time a pass of that kind
+// draws.
 const LitProgram& GpuResources::lit_for(bool sun_shadows, int lamp_slots) {
   lamp_slots = std::clamp(lamp_slots, 0, kMaxLamps);
   LitProgram& made =
       lit_programs[static_cast<size_t>((sun_shadows ? kMaxLamps + 1 : 0) + lamp_slots)];
   if (!made.built) {
     const std::string fragment = "#define SUN_SHADOWS " + std::to_string(sun_shadows ? 1 : 0) +
-                                 "\n#define LAMP_SLOTS " + std::to_string(lamp_slots) + "\n" +
-                                 kLitFragment;
+                                 "\n#define LAMP_SLOTS " + std::to_string(lamp_slots) +
+                                 "\n#define PATTERN " + std::to_string(kAnyPattern) + "\n" +
+                                 kLitFragment + kSurfacePattern + kLitFragmentMain;
     const std::string label =
         "lit, " + std::to_string(lamp_slots) + " lamps" + (sun_shadows ? ", sun shadows" : "");
-    made.program.build(label.c_str(), kLitVertex, fragment.c_str(),
-                       {{kPosition, "a_position"}, {kNormal, "a_normal"}});
-    made.uniforms = uniforms_of(made.program);
-    made.built = true;
+    build_lit(made, label, kLitVertex, fragment);
+  }
+  return made;
+}
+
+const LitProgram& GpuResources::low_lit_for(int lamp_slots, int pattern, bool spots) {
+  lamp_slots = std::clamp(lamp_slots, 0, kMaxLamps);
+  pattern = program_pattern(pattern);
+  LitProgram& made = low_lit_programs[static_cast<size_t>(
+      ((spots ? kLastPattern + 1 : 0) + pattern) * (kMaxLamps + 1) + lamp_slots)];
+  if (!made.built) {
+    const std::string fragment = "#define LAMP_SLOTS " + std::to_string(lamp_slots) +
+                                 "\n#define PATTERN " + std::to_string(pattern) +
+                                 "\n#define SPOT_LAMPS " + (spots ? "1" : "0") + "\n" +
+                                 kLowLitFragment + kSurfacePattern + kLowLitFragmentMain;
+    const std::string label = "low lit, " + std::to_string(lamp_slots) + " lamps" +
+                              (spots ? " (spots)" : "") + ", pattern " + std::to_string(pattern);
+    build_lit(made, label, kLowLitVertex, fragment);
   }
   return made;
 }

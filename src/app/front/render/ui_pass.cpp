@@ -2,6 +2,7 @@
 
 #include "app/front/render/image_fill.h"
 #include "app/front/render/text_layout.h"
+#include "app/front/render/ui_icons.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
@@ -34,6 +35,12 @@ float group_alpha(const GameObject& object) {
 TextPlacement placement_of(TextAnchor anchor) {
   const int i = static_cast<int>(anchor);
   return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};
+}
+
+// One for the front end: its scratch buffer keeps its size from frame to frame.
+IconPainter& icon_painter() {
+  static IconPainter painter;
+  return painter;
 }
 
 class CanvasPainter {
@@ -80,10 +87,32 @@ class CanvasPainter {
       return;
     }
     batch_.rect(down({rect.min.x, rect.max.y}), down({rect.max.x, rect.min.y}), color);
+    if (const Pictogram* pictogram = pictogram_for(image.sprite))
+      draw_icon(*pictogram, image, rect, color);
   }
 
-  void draw_text(const Text& text, const ScreenRect& rect, float alpha) {
+  // The sprite's pictogram over the image, its label moved off it.
+  void draw_icon(const Pictogram& pictogram, const Image& image, const ScreenRect& rect,
+                 const Color& color) {
+    const IconLayout layout = icon_layout(rect);
+    Color ink = ink_over(color);
+    ink.a = color.a;
+    icon_painter().draw(pictogram, down({layout.icon.min.x, layout.icon.max.y}),
+                        layout.icon.size().y, ink, color, batch_);
+    icon_owner_ = &image.transform();
+    label_box_ = layout.label;
+  }
+
+  // A text on an image with a pictogram, or on one of its children, keeps to the label's part.
+  ScreenRect text_box(const Text& text, const ScreenRect& rect) const {
+    const Transform& t = text.transform();
+    if (!icon_owner_ || (&t != icon_owner_ && t.parent() != icon_owner_)) return rect;
+    return {glm::max(rect.min, label_box_.min), glm::min(rect.max, label_box_.max)};
+  }
+
+  void draw_text(const Text& text, const ScreenRect& full, float alpha) {
     if (text.text.empty()) return;
+    const ScreenRect rect = text_box(text, full);
     Color color = text.color;
     color.a *= alpha;
     if (color.a <= 0) return;
@@ -100,6 +129,8 @@ class CanvasPainter {
   FlatBatch& batch_;
   FontSet& fonts_;
   const PointerState& pointers_;
+  const Transform* icon_owner_ = nullptr;
+  ScreenRect label_box_;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "app/front/render/lit_pass.h"
 #include "app/front/render/material_look.h"
 #include "app/front/render/shader_sources.h"
 #include "app/front/render/view_cone_pass.h"
@@ -24,7 +25,6 @@ namespace {
 
 // What a scene without any light is lit by: enough to read every shape.
 constexpr float kAmbient = 0.28f;
-constexpr float kAmbientWithoutLights = 0.55f;
 // The sky a camera clearing to its skybox shows, unless the place's settings say.
 constexpr Color kSky{0.52f, 0.62f, 0.74f, 1};
 // The shadow map's size and the square it covers round what the camera looks at.
@@ -123,45 +123,6 @@ void keep_lamps_in_view(const Mat4& view_projection, std::vector<const Light*>& 
     }
     return false;
   });
-}
-
-void set_lights(const ShaderProgram& lit, const Light* sun, const std::vector<const Light*>& lamps,
-                const Camera& camera, Vec3 ambient_light) {
-  Vec3 sun_direction(0, 1, 0), sun_color(0);
-  Vec3 ambient = ambient_light;
-  if (sun) {
-    sun_direction = -sun->transform().forward();
-    sun_color = Vec3(sun->color.r, sun->color.g, sun->color.b) * sun->intensity;
-  } else if (lamps.empty()) {
-    // A light over the camera's shoulder, so an unlit scene still shows its shapes.
-    const Transform& t = camera.transform();
-    sun_direction = glm::normalize(-t.forward() + t.up() * 0.5f + t.right() * 0.3f);
-    sun_color = Vec3(0.6f);
-    ambient = Vec3(kAmbientWithoutLights);
-  }
-  Vec4 position[kMaxLamps];
-  Vec3 color[kMaxLamps];
-  Vec4 spot[kMaxLamps];
-  for (int i = 0; i < kMaxLamps; ++i) {
-    position[i] = Vec4(0, -1e4f, 0, 1);
-    color[i] = Vec3(0);
-    spot[i] = Vec4(0, 0, 1, -2);
-    if (i >= static_cast<int>(lamps.size())) continue;
-    const Light& lamp = *lamps[static_cast<size_t>(i)];
-    const Color c = lamp.color;
-    position[i] = Vec4(lamp.transform().position(), 1.0f / std::max(lamp.range, 1e-4f));
-    color[i] = Vec3(c.r, c.g, c.b) * lamp.intensity;
-    if (lamp.kind == LightType::kSpot) {
-      const float half = lamp.spot_angle * 0.5f * std::numbers::pi_v<float> / 180.0f;
-      spot[i] = Vec4(lamp.transform().forward(), std::cos(half));
-    }
-  }
-  lit.set("u_ambient", ambient);
-  lit.set("u_sun_direction", sun_direction);
-  lit.set("u_sun_color", sun_color);
-  gl::Uniform4fv(lit.uniform("u_lamp_position"), kMaxLamps, &position[0].x);
-  gl::Uniform3fv(lit.uniform("u_lamp_color"), kMaxLamps, &color[0].x);
-  gl::Uniform4fv(lit.uniform("u_lamp_spot"), kMaxLamps, &spot[0].x);
 }
 
 // Clearing is a large part of a software-rendered frame: the depth buffer is cleared only
@@ -466,50 +427,65 @@ WorldStats WorldPass::draw(Engine& engine, Vec2 screen, GpuResources& gpu, FlatB
 
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LEQUAL);
-    const LitProgram& program = gpu.lit_for(sun_shadows, static_cast<int>(chosen_lights_.size()));
-    const ShaderProgram& lit = program.program;
-    const LitUniforms& u = program.uniforms;
-    stats.lamps += static_cast<int>(chosen_lights_.size());
-    lit.use();
-    lit.set("u_view_projection", view_projection);
-    lit.set("u_eye", eye);
     const bool fog = settings && settings->fog && settings->fog_end_distance > 0;
-    lit.set("u_fog_color",
-            Vec4(settings ? settings->fog_color.r : 0, settings ? settings->fog_color.g : 0,
-                 settings ? settings->fog_color.b : 0, 1));
-    lit.set("u_fog_range",
-            fog ? Vec2(settings->fog_start_distance,
-                       std::max(settings->fog_end_distance, settings->fog_start_distance + 0.01f))
-                : Vec2(0));
-    set_lights(lit, sun, chosen_lights_, *camera, ambient);
-    lit.set("u_shadow_light", sun_shadows ? 1 : 0);
-    lit.set("u_shadow_matrix", sun_shadows ? shadow_matrix_ : Mat4(1));
+    PassLighting lighting;
+    lighting.view_projection = view_projection;
+    lighting.eye = eye;
+    lighting.fog_color =
+        Vec4(settings ? settings->fog_color.r : 0, settings ? settings->fog_color.g : 0,
+             settings ? settings->fog_color.b : 0, 1);
+    lighting.fog_range =
+        fog ? Vec2(settings->fog_start_distance,
+                   std::max(settings->fog_end_distance, settings->fog_start_distance + 0.01f))
+            : Vec2(0);
+    lighting.ambient = ambient;
+    lighting.sun = sun;
+    lighting.lamps = &chosen_lights_;
+    lighting.camera = camera;
+    lighting.sun_shadows = sun_shadows;
+    lighting.shadow_matrix = shadow_matrix_;
+    stats.lamps += static_cast<int>(chosen_lights_.size());
+    LitPass lit(gpu, lighting, !shadows_);
     gl::ActiveTexture(GL_TEXTURE1);
     gl::BindTexture(GL_TEXTURE_2D, shadow_map_.texture());
     gl::ActiveTexture(GL_TEXTURE0);
-    lit.set("u_shadow_map", 1);
 
     gl::Disable(GL_BLEND);
     gl::DepthMask(GL_TRUE);
-    // Depth first, colour after: software GL then shades each visible pixel of the opaque
-    // world once instead of every surface drawn over it (the floor pads over the ground,
-    // the walls over both). The same program and matrices give the same depths.
-    gl::ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    WorldStats depth_only;
-    for (const BatchGroup* group : groups)
-      if (camera->draws_layer(group->layer) && !group->look.blended)
-        draw_group(u, *group, depth_only);
-    for (const MeshItem* item : opaque_) draw_mesh(gpu, u, *item, depth_only);
-    gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    for (const BatchGroup* group : groups)
-      if (camera->draws_layer(group->layer) && !group->look.blended) draw_group(u, *group, stats);
-    for (const MeshItem* item : opaque_) draw_mesh(gpu, u, *item, stats);
+    const auto draw_solid_groups = [&](auto&& uniforms_for, WorldStats& counted) {
+      for (const BatchGroup* group : groups)
+        if (camera->draws_layer(group->layer) && !group->look.blended)
+          draw_group(uniforms_for(group->look), *group, counted);
+    };
+    const auto draw_solid_meshes = [&](auto&& uniforms_for, WorldStats& counted) {
+      for (const MeshItem* item : opaque_) draw_mesh(gpu, uniforms_for(item->look), *item, counted);
+    };
+    const auto lit_look = [&](const MaterialLook& look) -> const LitUniforms& {
+      return lit.use(look);
+    };
+    if (shadows_) {
+      // Depth first, colour after: software GL then shades each visible pixel of the opaque
+      // world once instead of every surface drawn over it (the floor pads over the ground,
+      // the walls over both). The same program and matrices give the same depths.
+      gl::ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+      WorldStats depth_only;
+      const LitUniforms& depth = lit.use_for_depth();
+      const auto depth_look = [&](const MaterialLook&) -> const LitUniforms& { return depth; };
+      draw_solid_groups(depth_look, depth_only);
+      draw_solid_meshes(depth_look, depth_only);
+      gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+    // The low setting's pixels cost less than a second pass over every triangle (and the
+    // front-to-back order of the meshes saved nothing measurable), so it draws them once.
+    draw_solid_groups(lit_look, stats);
+    draw_solid_meshes(lit_look, stats);
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl::DepthMask(GL_FALSE);
     for (const BatchGroup* group : groups)
-      if (camera->draws_layer(group->layer) && group->look.blended) draw_group(u, *group, stats);
-    for (const MeshItem* item : blended_) draw_mesh(gpu, u, *item, stats);
+      if (camera->draws_layer(group->layer) && group->look.blended)
+        draw_group(lit.use(group->look), *group, stats);
+    for (const MeshItem* item : blended_) draw_mesh(gpu, lit.use(item->look), *item, stats);
     stats.meshes += static_cast<int>(opaque_.size() + blended_.size());
 
     flats_.clear();

@@ -1,0 +1,58 @@
+#pragma once
+
+// What every lit draw of one camera's pass shares (matrices, eye, fog, the sun and the lamps,
+// the shadow map), and the choice of program per draw. The high setting draws with one
+// program that reads each look's pattern at run time; the low one switches to its own
+// program (sun and fog per vertex) built for the look's pattern alone, since software GL
+// otherwise works out every pattern for every pixel. A program gets the pass's uniforms the
+// first time the pass uses it.
+#include <array>
+#include <vector>
+
+#include "app/front/render/gpu_resources.h"
+#include "app/front/render/material_look.h"
+
+namespace gallows {
+class Camera;
+class Light;
+}  // namespace gallows
+
+namespace gallows::front {
+
+struct PassLighting {
+  Mat4 view_projection{1};
+  Vec3 eye{0};
+  Vec4 fog_color{0, 0, 0, 1};
+  Vec2 fog_range{0};  // start and end; an end of 0 means no fog
+  Vec3 ambient{0};
+  const Light* sun = nullptr;
+  const std::vector<const Light*>* lamps = nullptr;
+  const Camera* camera = nullptr;
+  bool sun_shadows = false;
+  Mat4 shadow_matrix{1};
+};
+
+class LitPass {
+ public:
+  // per_pattern: the low setting's programs, one per surface pattern, rather than the high
+  // setting's one for all.
+  LitPass(GpuResources& gpu, const PassLighting& lighting, bool per_pattern);
+
+  // Makes the program for a look current and returns where its per-draw uniforms are.
+  const LitUniforms& use(const MaterialLook& look);
+  // The program for a depth-only pre-pass: the colour it would work out is never written.
+  const LitUniforms& use_for_depth();
+
+ private:
+  const LitUniforms& use(int pattern);
+
+  GpuResources& gpu_;
+  const PassLighting& lighting_;
+  bool per_pattern_;
+  int lamp_slots_;
+  bool spots_;
+  const LitProgram* current_ = nullptr;
+  std::array<bool, kLastPattern + 2> prepared_{};
+};
+
+}  // namespace gallows::front
