@@ -29,7 +29,9 @@ GALLOWS_REGISTER(ViewCone) {
       .field("segments", &ViewCone::segments)
       .field("boxWidth", &ViewCone::boxWidth)
       .field("nearDistance", &ViewCone::nearDistance)
-      .field("lift", &ViewCone::lift);
+      .field("lift", &ViewCone::lift)
+      .field("sightBlockers", &ViewCone::sightBlockers)
+      .field("eyeHeight", &ViewCone::eyeHeight);
 }
 
 void ViewCone::on_enable() {

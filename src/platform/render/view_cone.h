@@ -12,6 +12,10 @@ namespace gallows {
 // plane (its local XZ plane, turned only by its yaw). Calm while `alarmed` is false;
 // the owner (a guard, a security camera) raises it once it has seen the player.
 //
+// The renderer cuts the drawn view where the watcher's sight is cut: along each edge of the
+// fan (each column of a strip) up to the first solid of `sightBlockers`, looked along at
+// `eyeHeight` above the object, so a guard by a wall does not seem to look through it.
+//
 // Every enabled cone on an active object is on one list, kept by enable and disable, so
 // the renderer draws them without walking the scene.
 class ViewCone : public Component {
@@ -28,6 +32,12 @@ class ViewCone : public Component {
   float nearDistance = 0;
   // Raised above the object so the fan does not fight with the floor under it.
   float lift = 0.03f;
+  // The layer mask of what hides the player from the watcher, as its sight test has it
+  // (a guard keeps it equal to his own); 0 when nothing does, as for a camera's volume,
+  // which sees through walls. Trigger volumes and moving people never cut the view.
+  int sightBlockers = 0;
+  // Height above the object from which the sight is cut (the watcher's eyes).
+  float eyeHeight = 1.6f;
 
   ~ViewCone() override;
   void on_enable() override;

@@ -166,6 +166,8 @@ void GuardAI::look() {
   if (ViewCone* cone = viewCone.get()) {
     cone->angle = viewAngle;
     cone->range = range;
+    cone->sightBlockers = sightBlockers;
+    cone->eyeHeight = eyeHeight;
   }
   sees_target_ = false;
   if (!t || !t->active_in_hierarchy()) return;
