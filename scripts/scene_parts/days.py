@@ -437,18 +437,39 @@ def made_of(piece, material):
     return piece
 
 
+# The gate house way's doors into the east yard (z ranges in its east wall): out before
+# the stacked crates, back in between them and the local door. The yard's fences are in the
+# world layout.
+EAST_YARD_DOORS = [(8.3, 10.7), (21.5, 24.5)]
+
+
+def _door_note():
+    """The note on the lock, pinned at the end of the east yard's fenced lanes against the
+    way's wall. Its volume reaches through the wall into the shut gap between the crates,
+    where nobody stands, so it opens only where the note lies."""
+    return {"prefab": "GuardNote", "name": "DoorNote", "transform": {"position": [65.2, 1, 19.6]},
+            "overrides": [{"target": ".:BoxCollider",
+                           "fields": {"size": [6.6, 2, 1.5], "center": [-2.5, 0, 0]}},
+                          {"target": ".:guardnote", "fields": {"GuardNoteTExt": DOOR_NOTE}}]}
+
+
 def mission3():
-    """Open the local door: a note on how its lock works, a checkpoint and the skull-ring
-    hints before the door, and the inner yard behind it with the wages chest by its east
-    wall on the way to the far end."""
+    """Open the local door: crates stacked across the way send the player out into the east
+    yard, where the fences wind to the note on how the lock works; back in, the skull-ring
+    hints and the door, and the inner yard behind it with the wages chest by its east wall
+    on the way to the far end."""
     here = path(LEVEL, "Day1", "Mission3")
-    return obj("Mission3", children=corridor(60, 62) + [
+    return obj("Mission3", children=_with_side_gap(corridor(60, 62), 60, *EAST_YARD_DOORS) + [
         marker("Spawn", (60, 0, 0)),
         volume("LocationName", "Gate house", (60, 1.25, 3), (8, 2.5, 4)),
-        volume("GuardNote", "DoorNote", (60, 1, 7), (8, 2, 1.5), {"GuardNoteTExt": DOOR_NOTE},
-               "guardnote"),
-        volume("Checkpoint", "DoorCheckpoint", (60, 1.25, 10), (8, 2.5, 3)),
-        volume("HintUpdate", "LocalDoorHints", (60, 1.25, 16), (8, 2.5, 3),
+        volume("Checkpoint", "DoorCheckpoint", (60, 1.25, 6), (8, 2.5, 1.5)),
+        volume("MajorHint", "Crates block the way to the door, go round through the east yard",
+               (60, 1.25, 7.5), (8, 2.5, 1)),
+        made_of(block("CrateStackSouth", (60, 1.2, 11), (8, 2.4, 0.6)), "Wood"),
+        _door_note(),
+        # Low enough for the door camera to look over at the door.
+        made_of(block("CrateStackNorth", (60, 1, 20.9), (8, 2, 0.5)), "Wood"),
+        volume("HintUpdate", "LocalDoorHints", (60, 1.25, 21.6), (8, 2.5, 1),
                dict(zip(("Hint1", "Hint2", "Hint3"), DOOR1_HINTS)), "hintUpdateTrigger"),
     ] + interactions.local_door() + _door_wall(60, interactions.DOOR1_AT[2],
                                                interactions.DOOR1_WIDTH) + [
@@ -457,6 +478,8 @@ def mission3():
         volume("FinishPoint", "InnerYard", (60, 1.25, 55), (8, 2.5, 3)),
         # The inner yard's far wall: the way in is the local door.
         made_of(block("InnerYardWall", (60, 1.5, 60.25), (9, 3, 0.5)), "Brick"),
+        # The way is shut at its start: the way on is through its doors.
+        block("WallSouth", (60, 1.5, -2.25), (9, 3, 0.5)),
     ])
 
 

@@ -36,7 +36,12 @@ LAYOUT = {
         ("crate", (10, 40), 30), ("crate", (11, 41), 0), ("barrel", (20, 58), 0),
         ("crate", (50, 10), 45), ("barrel", (40, 60), 0), ("crate", (67, 50), 0),
     ],
-    "fences": [((8, 64), (22, 64)), ((38, 64), (52, 64))],
+    "fences": [((8, 64), (22, 64)), ((38, 64), (52, 64)),
+               # The east yard by the gate house way: three fences, open at alternate
+               # ends, that wind from the way's south door to the note on the local door.
+               ((64.5, 11), (74, 11)), ((66.5, 14), (76, 14)), ((64.5, 18), (74, 18)),
+               # and the pen the note lies in, open to the east.
+               ((64.5, 21), (68, 21))],
     "lamps": [(-4.6, 8), (4.6, 30), (-4.6, 50), (25.4, 20), (34.6, 58), (55.4, 16),
               (64.6, 34)],
     "spots": {"GateHouseDoor": (0, 59), "GuardHut": (30, 36), "LocalDoor": (60, 25)},
