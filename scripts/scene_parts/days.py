@@ -309,7 +309,14 @@ def day0():
 
 # --- day 1: the outer yard -------------------------------------------------------------
 CHESTS = [("Chest1", (26, 0.5, 12), 50), ("Chest2", (34, 0.5, 18), 75),
-          ("Chest3", (26, 0.5, 28), 100), ("Chest4", (34, 0.5, 64), 50)]
+          ("Chest3", (26, 0.5, 28), 100), ("Chest4", (34, 0.5, 64), 50),
+          # The old wages box at the back of the lean-to's second row.
+          ("Chest5", (53.2, 0.5, 41.5), 75)]
+
+
+# The yard stores' lean-to east of the way (x 34.5..54, z 37..55): its south and north
+# doors in the way's east wall; its rows are in the world layout.
+LEAN_TO_DOORS = [(37.2, 39.8), (52.3, 54.7)]
 
 
 YARD_ROTA = (
@@ -318,12 +325,15 @@ YARD_ROTA = (
     "free. \n Nobody watches the path from the gate house itself.")
 
 
-def _with_side_gap(walls, x, gap):
-    """Splits a corridor's right wall (at `x` + 4.25) round the opening z = gap[0]..gap[1]."""
+def _with_side_gap(walls, x, *gaps):
+    """Splits a corridor's right wall (at `x` + 4.25) round the openings z = gap[0]..gap[1]
+    (given south to north)."""
     right = next(w for w in walls if w["name"] == "WallRight")
     walls.remove(right)
-    start, end = -2, right["transform"]["scale"][2] - 2
-    for name, (z0, z1) in (("WallRight", (start, gap[0])), ("WallRightNorth", (gap[1], end))):
+    edges = [-2] + [z for gap in gaps for z in gap] + [right["transform"]["scale"][2] - 2]
+    runs = list(zip(edges[::2], edges[1::2]))
+    names = ["WallRight"] + [f"WallRightMiddle{i}" for i in range(1, len(runs) - 1)]
+    for name, (z0, z1) in zip(names + ["WallRightNorth"], runs):
         walls.append(block(name, (x + 4.25, 1.5, (z0 + z1) / 2), (0.5, 3, z1 - z0)))
     return walls
 
@@ -361,22 +371,42 @@ def mission1():
     ])
 
 
+STORES_LIST = (
+    "Stores list \n The back of the stores is shut off by the new sheds. Go round through "
+    "the lean-to on the east side: in by its south door, along its rows and out by its north "
+    "door. \n The old wages box is still in the lean-to, at the back of its second row.")
+
+
 def mission2():
     """Loot the yard stores and find the note a guard dropped; a prisoner talks through the
-    fence, the guard hut has the camera views and the prisoner records, and past the hut
-    the way winds between the rows of store shelves to the last chest and the exit."""
+    fence, the guard hut has the camera views and the prisoner records and, in its drawer,
+    the stores list. The sheds past the hut close the way, which goes round through the
+    lean-to east of it (in at its south door, along its six rows and out at its north
+    door) past the old wages box at the back of its second row; then the way winds between
+    the rows of store shelves to the last chest and the exit."""
     here = path(LEVEL, "Day1", "Mission2")
-    children = corridor(30, 72) + [
+    children = _with_side_gap(corridor(30, 72), 30, LEAN_TO_DOORS[0], LEAN_TO_DOORS[1]) + [
         marker("Spawn", (30, 0, 0)),
         volume("LocationName", "Yard stores", (30, 1.25, 3), (8, 2.5, 4)),
         volume("Checkpoint", "StoresCheckpoint", (30, 1.25, 8), (8, 2.5, 2)),
     ] + [made_of(interactions.chest(*c, here, 30), "Wood") for c in CHESTS] + [
         volume("GuardNote", "DroppedNote", (30, 1, 22), (8, 2, 1.5)),
-        volume("MajorHint", "One more chest waits past the guard hut",
+        volume("MajorHint", "Two more chests wait past the guard hut",
                (30, 1.25, 25), (8, 2.5, 1)),
         block("Fence", (33.9, 1.5, 12), (0.2, 3, 8), solid=False),
         block("Prisoner", (33.5, 0.9, 12), (0.6, 1.8, 0.6), solid=False, mesh="Capsule"),
         block("GuardHut", (30, 1.5, 36), (6, 3, 4), solid=False),
+        volume("GuardNote", "StoresList", (30, 1, 36.5), (8, 2, 1.5),
+               {"GuardNoteTExt": STORES_LIST}, "guardnote"),
+        volume("MajorHint", "The way on is through the lean-to on the east side",
+               (30, 1.25, 38.5), (8, 2.5, 1)),
+        # The sheds across the way: the old wages box's pick-up zone reaches into the shut
+        # gap between them, where nobody stands, so it is offered in the lean-to only.
+        made_of(block("ShedWallSouth", (30, 1.5, 40.3), (8, 3, 0.5)), "Wood"),
+        made_of(block("ShedWallNorth", (30, 1.5, 52), (8, 3, 0.5)), "Wood"),
+        # The stores are shut at both ends, so the way round the sheds is the lean-to's.
+        block("WallSouth", (30, 1.5, -2.25), (9, 3, 0.5)),
+        block("WallNorth", (30, 1.5, 70.25), (9, 3, 0.5)),
         hud.choice_log(),
         volume("FinishPoint", "StoresExit", (30, 1.25, 67.5), (8, 2.5, 3)),
     ]
@@ -407,18 +437,39 @@ def made_of(piece, material):
     return piece
 
 
+# The gate house way's doors into the east yard (z ranges in its east wall): out before
+# the stacked crates, back in between them and the local door. The yard's fences are in the
+# world layout.
+EAST_YARD_DOORS = [(8.3, 10.7), (21.5, 24.5)]
+
+
+def _door_note():
+    """The note on the lock, pinned at the end of the east yard's fenced lanes against the
+    way's wall. Its volume reaches through the wall into the shut gap between the crates,
+    where nobody stands, so it opens only where the note lies."""
+    return {"prefab": "GuardNote", "name": "DoorNote", "transform": {"position": [65.2, 1, 19.6]},
+            "overrides": [{"target": ".:BoxCollider",
+                           "fields": {"size": [6.6, 2, 1.5], "center": [-2.5, 0, 0]}},
+                          {"target": ".:guardnote", "fields": {"GuardNoteTExt": DOOR_NOTE}}]}
+
+
 def mission3():
-    """Open the local door: a note on how its lock works, a checkpoint and the skull-ring
-    hints before the door, and the inner yard behind it with the wages chest by its east
-    wall on the way to the far end."""
+    """Open the local door: crates stacked across the way send the player out into the east
+    yard, where the fences wind to the note on how the lock works; back in, the skull-ring
+    hints and the door, and the inner yard behind it with the wages chest by its east wall
+    on the way to the far end."""
     here = path(LEVEL, "Day1", "Mission3")
-    return obj("Mission3", children=corridor(60, 62) + [
+    return obj("Mission3", children=_with_side_gap(corridor(60, 62), 60, *EAST_YARD_DOORS) + [
         marker("Spawn", (60, 0, 0)),
         volume("LocationName", "Gate house", (60, 1.25, 3), (8, 2.5, 4)),
-        volume("GuardNote", "DoorNote", (60, 1, 7), (8, 2, 1.5), {"GuardNoteTExt": DOOR_NOTE},
-               "guardnote"),
-        volume("Checkpoint", "DoorCheckpoint", (60, 1.25, 10), (8, 2.5, 3)),
-        volume("HintUpdate", "LocalDoorHints", (60, 1.25, 16), (8, 2.5, 3),
+        volume("Checkpoint", "DoorCheckpoint", (60, 1.25, 6), (8, 2.5, 1.5)),
+        volume("MajorHint", "Crates block the way to the door, go round through the east yard",
+               (60, 1.25, 7.5), (8, 2.5, 1)),
+        made_of(block("CrateStackSouth", (60, 1.2, 11), (8, 2.4, 0.6)), "Wood"),
+        _door_note(),
+        # Low enough for the door camera to look over at the door.
+        made_of(block("CrateStackNorth", (60, 1, 20.9), (8, 2, 0.5)), "Wood"),
+        volume("HintUpdate", "LocalDoorHints", (60, 1.25, 21.6), (8, 2.5, 1),
                dict(zip(("Hint1", "Hint2", "Hint3"), DOOR1_HINTS)), "hintUpdateTrigger"),
     ] + interactions.local_door() + _door_wall(60, interactions.DOOR1_AT[2],
                                                interactions.DOOR1_WIDTH) + [
@@ -427,6 +478,8 @@ def mission3():
         volume("FinishPoint", "InnerYard", (60, 1.25, 55), (8, 2.5, 3)),
         # The inner yard's far wall: the way in is the local door.
         made_of(block("InnerYardWall", (60, 1.5, 60.25), (9, 3, 0.5)), "Brick"),
+        # The way is shut at its start: the way on is through its doors.
+        block("WallSouth", (60, 1.5, -2.25), (9, 3, 0.5)),
     ])
 
 

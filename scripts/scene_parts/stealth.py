@@ -208,11 +208,11 @@ def _finish(name, position, size):
 def mission4(here):
     """Two guards keep the gate yard. The yard guard walks the east side between the yard's
     corner and the front of the booth and looks at the booth for 7 s; the gate guard walks
-    between the booth and the gate and checks each end for 8 s. A crouching player follows
+    between the booth and the gate and checks each end for 12 s. A crouching player follows
     the yard guard up the yard and takes him down from behind while he looks at the booth
-    (the lock-on takes him within 5 m), slips into the booth, where the cash box is, while
-    the gate guard walks back down, and follows him to the gate to break his neck there.
-    The gate is the finish."""
+    (the lock-on takes him within 5 m), slips into the booth, where the cash box is, and
+    waits there while the gate guard walks back down and stands his time at the booth,
+    then follows him to the gate to break his neck there. The gate is the finish."""
     from scene_parts import days as d
     from scene_parts import interactions
 
@@ -221,7 +221,7 @@ def mission4(here):
     guard = {"prefab": "Guard", "name": "GateGuard",
              "transform": {"position": [0, 0, 20]},
              "overrides": [{"target": "LiveGuard:GuardAI", "fields": {
-                 "waypoints": [f"{patrol}/Gate", f"{patrol}/Booth"], "waypointPause": 8}}]}
+                 "waypoints": [f"{patrol}/Gate", f"{patrol}/Booth"], "waypointPause": 12}}]}
     yard_guard = {"prefab": "Guard", "name": "YardGuard",
                   "transform": {"position": [3.5, 0, 5]},
                   "overrides": [{"target": "LiveGuard:GuardAI", "fields": {

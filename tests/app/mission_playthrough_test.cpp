@@ -54,8 +54,8 @@ std::string mission_name(const ::testing::TestParamInfo<Mission>& info) {
 // One row per mission, in mission order.
 const Mission kMissions[] = {
     {"mission01.json", "mission 1", 200},
-    // the four yard chests pay 50, 75, 100 and 50
-    {"mission02.json", "mission 2", 475},
+    // the yard chests pay 50, 75, 100 and 50, the lean-to's old wages box 75
+    {"mission02.json", "mission 2", 550},
     // the inner yard's wages chest pays 75
     {"mission03.json", "mission 3", 375},
     // the yard guard's and the gate guard's neck-breaks pay 25 each, the booth's cash box 50
