@@ -97,7 +97,8 @@ void* ObjectPool::allocate(size_t size) {
 void ObjectPool::release(void* memory, size_t size) noexcept {
   if (!memory) return;
   if (size > kLargest) {
-    ::operator delete(memory, size);
+    // Unsized: clang does not offer the sized global delete unless asked to.
+    ::operator delete(memory);
     return;
   }
   const size_t slot = slot_size(size);
