@@ -29,17 +29,21 @@ void build_lit(LitProgram& made, const std::string& label, const char* vertex,
 // every pixel, so an unused shadow lookup, lamp slot or pattern would cost as much as a used
 // one: each kind of pass gets its own program, compiled the first time a pass of that kind
 // draws.
-const LitProgram& GpuResources::lit_for(bool sun_shadows, int lamp_slots) {
+const LitProgram& GpuResources::lit_for(bool sun_shadows, int lamp_slots, int pattern) {
   lamp_slots = std::clamp(lamp_slots, 0, kMaxLamps);
-  LitProgram& made =
-      lit_programs[static_cast<size_t>((sun_shadows ? kMaxLamps + 1 : 0) + lamp_slots)];
+  pattern = pattern == kAnyPattern ? kAnyPattern : program_pattern(pattern);
+  // Any pattern first, then one per pattern.
+  LitProgram& made = lit_programs[static_cast<size_t>(
+      ((sun_shadows ? kLastPattern + 2 : 0) + pattern + 1) * (kMaxLamps + 1) + lamp_slots)];
   if (!made.built) {
     const std::string fragment = "#define SUN_SHADOWS " + std::to_string(sun_shadows ? 1 : 0) +
                                  "\n#define LAMP_SLOTS " + std::to_string(lamp_slots) +
-                                 "\n#define PATTERN " + std::to_string(kAnyPattern) + "\n" +
+                                 "\n#define PATTERN " + std::to_string(pattern) + "\n" +
                                  kLitFragment + kSurfacePattern + kLitFragmentMain;
-    const std::string label =
-        "lit, " + std::to_string(lamp_slots) + " lamps" + (sun_shadows ? ", sun shadows" : "");
+    const std::string label = "lit, " + std::to_string(lamp_slots) + " lamps" +
+                              (sun_shadows ? ", sun shadows" : "") +
+                              (pattern == kAnyPattern ? std::string(", any pattern")
+                                                      : ", pattern " + std::to_string(pattern));
     build_lit(made, label, kLitVertex, fragment);
   }
   return made;

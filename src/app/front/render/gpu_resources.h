@@ -39,14 +39,15 @@ struct GpuResources {
   int triangles(PrimitiveMesh kind) const { return triangle_counts[static_cast<size_t>(kind)]; }
 
   // The lit program for a pass with or without the sun's shadow map, lighting lamp_slots
-  // lamps (0 to kMaxLamps); built on first use. Throws as the constructor does.
-  const LitProgram& lit_for(bool sun_shadows, int lamp_slots);
+  // lamps (0 to kMaxLamps), for the surfaces of one pattern (see program_pattern) or for any
+  // (kAnyPattern, read from u_pattern); built on first use. Throws as the constructor does.
+  const LitProgram& lit_for(bool sun_shadows, int lamp_slots, int pattern = kAnyPattern);
   // The low setting's lit program for the surfaces of one pattern (see program_pattern),
   // lighting lamp_slots lamps, any of them a spot (spots) or all shining all round; built
   // on first use.
   const LitProgram& low_lit_for(int lamp_slots, int pattern, bool spots);
 
-  std::array<LitProgram, 2 * (kMaxLamps + 1)> lit_programs;
+  std::array<LitProgram, 2 * (kMaxLamps + 1) * (kLastPattern + 2)> lit_programs;
   std::array<LitProgram, 2 * (kMaxLamps + 1) * (kLastPattern + 1)> low_lit_programs;
   ShaderProgram depth;
   ShaderProgram flat;

@@ -67,33 +67,34 @@ void set_pass(const ShaderProgram& lit, const PassLighting& pass) {
 
 }  // namespace
 
-LitPass::LitPass(GpuResources& gpu, const PassLighting& lighting, bool per_pattern)
+LitPass::LitPass(GpuResources& gpu, const PassLighting& lighting, bool low)
     : gpu_(gpu),
       lighting_(lighting),
-      per_pattern_(per_pattern),
+      low_(low),
       lamp_slots_(static_cast<int>(lighting.lamps->size())),
       spots_(std::any_of(lighting.lamps->begin(), lighting.lamps->end(),
                          [](const Light* lamp) { return lamp->kind == LightType::kSpot; })) {}
 
 const LitUniforms& LitPass::use(const MaterialLook& look) {
-  return use(per_pattern_ ? program_pattern(look.pattern) : kAnyPattern);
+  const int pattern = program_pattern(look.pattern);
+  return use(low_ ? gpu_.low_lit_for(lamp_slots_, pattern, spots_)
+                  : gpu_.lit_for(lighting_.sun_shadows, lamp_slots_, pattern),
+             static_cast<size_t>(pattern));
 }
 
 const LitUniforms& LitPass::use_for_depth() {
-  // Plain has the least to work out, should the colour's work not be left out.
-  return use(per_pattern_ ? 0 : kAnyPattern);
+  // Plain, unlit and unshadowed has the least to work out, should the colour's work not be
+  // left out; its vertex stage is every lit program's, so the depths match the colour pass.
+  return use(low_ ? gpu_.low_lit_for(0, 0, false) : gpu_.lit_for(false, 0, 0), kDepthSlot);
 }
 
-const LitUniforms& LitPass::use(int pattern) {
-  const LitProgram& program = per_pattern_ ? gpu_.low_lit_for(lamp_slots_, pattern, spots_)
-                                           : gpu_.lit_for(lighting_.sun_shadows, lamp_slots_);
+const LitUniforms& LitPass::use(const LitProgram& program, size_t slot) {
   if (&program != current_) {
     current_ = &program;
     program.program.use();
-    bool& prepared = prepared_[static_cast<size_t>(pattern + 1)];
-    if (!prepared) {
+    if (!prepared_[slot]) {
       set_pass(program.program, lighting_);
-      prepared = true;
+      prepared_[slot] = true;
     }
   }
   return program.uniforms;

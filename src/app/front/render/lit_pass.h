@@ -1,11 +1,10 @@
 #pragma once
 
 // What every lit draw of one camera's pass shares (matrices, eye, fog, the sun and the lamps,
-// the shadow map), and the choice of program per draw. The high setting draws with one
-// program that reads each look's pattern at run time; the low one switches to its own
-// program (sun and fog per vertex) built for the look's pattern alone, since software GL
-// otherwise works out every pattern for every pixel. A program gets the pass's uniforms the
-// first time the pass uses it.
+// the shadow map), and the choice of program per draw: one built for the look's pattern
+// alone, since software GL otherwise works out every pattern for every pixel. The low
+// setting's programs work the sun and the fog out per vertex. A program gets the pass's
+// uniforms the first time the pass uses it.
 #include <array>
 #include <vector>
 
@@ -34,9 +33,8 @@ struct PassLighting {
 
 class LitPass {
  public:
-  // per_pattern: the low setting's programs, one per surface pattern, rather than the high
-  // setting's one for all.
-  LitPass(GpuResources& gpu, const PassLighting& lighting, bool per_pattern);
+  // low: the low setting's programs rather than the high setting's.
+  LitPass(GpuResources& gpu, const PassLighting& lighting, bool low);
 
   // Makes the program for a look current and returns where its per-draw uniforms are.
   const LitUniforms& use(const MaterialLook& look);
@@ -44,11 +42,13 @@ class LitPass {
   const LitUniforms& use_for_depth();
 
  private:
-  const LitUniforms& use(int pattern);
+  // slot: the pattern, or kDepthSlot for the depth pre-pass's program.
+  const LitUniforms& use(const LitProgram& program, size_t slot);
+  static constexpr size_t kDepthSlot = kLastPattern + 1;
 
   GpuResources& gpu_;
   const PassLighting& lighting_;
-  bool per_pattern_;
+  bool low_;
   int lamp_slots_;
   bool spots_;
   const LitProgram* current_ = nullptr;
