@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/front/offscreen/offscreen_renderer.h"
@@ -233,6 +234,56 @@ TEST_F(WorldLook, ALampLightsAPoolOnAFaceFarLargerThanItsReach) {
       EXPECT_NEAR(beside, red_at(image, {-3, 0, 3}), 3) << "out of reach: " << c.what;
     }
   }
+}
+
+// The camera sees the 10 m square round the origin from above; the sun's shadows reach
+// 24 m round it. What neither takes in is left out, a mesh that reaches in is kept, and a
+// round mesh covering few pixels is drawn with fewer triangles.
+TEST_F(WorldLook, MeshesOutOfSightAreLeftOutAndSmallRoundOnesDrawnCoarse) {
+  struct Case {
+    const char* what;
+    PrimitiveMesh mesh;
+    Vec3 position, scale;
+    int drawn, shadow_draws;
+  };
+  const Case cases[] = {
+      {"a large sphere in view", PrimitiveMesh::kSphere, {2, 1, 2}, Vec3(3), 1, 1},
+      {"a small sphere in view", PrimitiveMesh::kSphere, {2, 1, 2}, Vec3(0.4f), 1, 1},
+      {"a sphere beside the view, in the shadows' reach",
+       PrimitiveMesh::kSphere,
+       {9, 1, 0},
+       Vec3(1),
+       0,
+       1},
+      {"a sphere beyond the shadows' reach", PrimitiveMesh::kSphere, {60, 1, 0}, Vec3(1), 0, 0},
+      {"a plane centred beside the view, reaching into it",
+       PrimitiveMesh::kPlane,
+       {8.5f, 0.5f, 0},
+       Vec3(1),
+       1,
+       1},
+      {"a box beside the view, stretched into it", PrimitiveMesh::kBox, {9, 1, 0}, {9, 1, 1}, 1, 1},
+  };
+  auto r = renderer(RenderQuality::kHigh);
+  ASSERT_NE(r, nullptr);
+  r->render(*engine_, kWidth, kHeight);
+  const WorldStats alone = r->last_stats().world;
+  std::map<std::string, int> triangles;
+  for (const Case& c : cases) {
+    GameObject* object = engine_->create_object("Shape");
+    object->transform().set_position(c.position);
+    object->transform().set_local_scale(c.scale);
+    object->add_component<MeshRenderer>()->mesh = c.mesh;
+    r->render(*engine_, kWidth, kHeight);
+    const WorldStats& with = r->last_stats().world;
+    EXPECT_EQ(with.meshes - alone.meshes, c.drawn) << c.what;
+    EXPECT_EQ(with.shadow_draw_calls - alone.shadow_draw_calls, c.shadow_draws) << c.what;
+    triangles[c.what] = with.triangles - alone.triangles;
+    engine_->destroy(object);
+    engine_->frame(1.0f / 60);
+  }
+  EXPECT_GT(triangles["a small sphere in view"], 0);
+  EXPECT_LT(triangles["a small sphere in view"] * 2, triangles["a large sphere in view"]);
 }
 
 }  // namespace

@@ -70,10 +70,13 @@ GpuResources::GpuResources() {
   depth.build("depth", kDepthVertex, kDepthFragment, {{kPosition, "a_position"}});
   flat.build("flat", kFlatVertex, kFlatFragment,
              {{kPosition, "a_position"}, {kTexCoord, "a_uv"}, {kColor, "a_color"}});
-  for (int i = 0; i < kPrimitiveCount; ++i) {
-    const Shape shape = make_shape(static_cast<PrimitiveMesh>(i));
-    meshes[static_cast<size_t>(i)].upload(shape.vertices, shape.indices);
-    triangle_counts[static_cast<size_t>(i)] = static_cast<int>(shape.indices.size() / 3);
+  for (const ShapeDetail detail : {ShapeDetail::kFine, ShapeDetail::kCoarse}) {
+    for (int i = 0; i < kPrimitiveCount; ++i) {
+      const auto kind = static_cast<PrimitiveMesh>(i);
+      const Shape shape = make_shape(kind, detail);
+      meshes[index(kind, detail)].upload(shape.vertices, shape.indices);
+      triangle_counts[index(kind, detail)] = static_cast<int>(shape.indices.size() / 3);
+    }
   }
   const unsigned char white[4] = {255, 255, 255, 255};
   gl::GenTextures(1, &white_texture);
@@ -83,9 +86,9 @@ GpuResources::GpuResources() {
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
-const StaticMesh& GpuResources::mesh_of(const MeshRenderer& renderer) const {
+const StaticMesh& GpuResources::mesh_of(const MeshRenderer& renderer, ShapeDetail detail) const {
   const RuntimeMesh* made = renderer.runtime_mesh.get();
-  if (!made) return mesh(renderer.mesh);
+  if (!made) return mesh(renderer.mesh, detail);
   std::unique_ptr<StaticMesh>& uploaded = runtime_meshes[made->id];
   if (!uploaded) {
     std::vector<MeshVertex> vertices(made->positions.size());

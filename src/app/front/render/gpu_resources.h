@@ -6,6 +6,7 @@
 
 #include "app/front/gl/shader_program.h"
 #include "app/front/gl/vertex_buffers.h"
+#include "app/front/render/primitive_shapes.h"
 #include "app/front/render/shader_sources.h"
 #include "platform/render/renderer.h"
 
@@ -33,10 +34,16 @@ struct GpuResources {
   GpuResources(const GpuResources&) = delete;
   GpuResources& operator=(const GpuResources&) = delete;
 
-  const StaticMesh& mesh(PrimitiveMesh kind) const { return meshes[static_cast<size_t>(kind)]; }
-  // The renderer's run-time mesh if it has one (uploaded on first use), else its primitive.
-  const StaticMesh& mesh_of(const MeshRenderer& renderer) const;
-  int triangles(PrimitiveMesh kind) const { return triangle_counts[static_cast<size_t>(kind)]; }
+  const StaticMesh& mesh(PrimitiveMesh kind, ShapeDetail detail = ShapeDetail::kFine) const {
+    return meshes[index(kind, detail)];
+  }
+  // The renderer's run-time mesh if it has one (uploaded on first use), else its primitive
+  // in that detail.
+  const StaticMesh& mesh_of(const MeshRenderer& renderer,
+                            ShapeDetail detail = ShapeDetail::kFine) const;
+  int triangles(PrimitiveMesh kind, ShapeDetail detail = ShapeDetail::kFine) const {
+    return triangle_counts[index(kind, detail)];
+  }
 
   // The lit program for a pass with or without the sun's shadow map, lighting lamp_slots
   // lamps (0 to kMaxLamps), for the surfaces of one pattern (see program_pattern) or for any
@@ -51,10 +58,18 @@ struct GpuResources {
   std::array<LitProgram, 2 * (kMaxLamps + 1) * (kLastPattern + 1)> low_lit_programs;
   ShaderProgram depth;
   ShaderProgram flat;
-  std::array<StaticMesh, kPrimitiveCount> meshes;
-  std::array<int, kPrimitiveCount> triangle_counts{};
+  // Every primitive fine, then every one coarse.
+  std::array<StaticMesh, 2 * kPrimitiveCount> meshes;
+  std::array<int, 2 * kPrimitiveCount> triangle_counts{};
   FlatStream stream;
   GLuint white_texture = 0;
+
+ private:
+  static size_t index(PrimitiveMesh kind, ShapeDetail detail) {
+    return static_cast<size_t>(kind) + (detail == ShapeDetail::kCoarse ? kPrimitiveCount : 0);
+  }
+
+ public:
   // Run-time meshes by id; they are few (one per mesh cut) and live as long as the context.
   mutable std::map<uint64_t, std::unique_ptr<StaticMesh>> runtime_meshes;
 };

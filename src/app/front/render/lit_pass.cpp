@@ -82,12 +82,6 @@ const LitUniforms& LitPass::use(const MaterialLook& look) {
              static_cast<size_t>(pattern));
 }
 
-const LitUniforms& LitPass::use_for_depth() {
-  // Plain, unlit and unshadowed has the least to work out, should the colour's work not be
-  // left out; its vertex stage is every lit program's, so the depths match the colour pass.
-  return use(low_ ? gpu_.low_lit_for(0, 0, false) : gpu_.lit_for(false, 0, 0), kDepthSlot);
-}
-
 const LitUniforms& LitPass::use(const LitProgram& program, size_t slot) {
   if (&program != current_) {
     current_ = &program;

@@ -38,13 +38,10 @@ class LitPass {
 
   // Makes the program for a look current and returns where its per-draw uniforms are.
   const LitUniforms& use(const MaterialLook& look);
-  // The program for a depth-only pre-pass: the colour it would work out is never written.
-  const LitUniforms& use_for_depth();
 
  private:
-  // slot: the pattern, or kDepthSlot for the depth pre-pass's program.
+  // slot: the program's pattern.
   const LitUniforms& use(const LitProgram& program, size_t slot);
-  static constexpr size_t kDepthSlot = kLastPattern + 1;
 
   GpuResources& gpu_;
   const PassLighting& lighting_;
@@ -52,7 +49,7 @@ class LitPass {
   int lamp_slots_;
   bool spots_;
   const LitProgram* current_ = nullptr;
-  std::array<bool, kLastPattern + 2> prepared_{};
+  std::array<bool, kLastPattern + 1> prepared_{};
 };
 
 }  // namespace gallows::front

@@ -16,6 +16,14 @@ struct Shape {
   std::vector<uint32_t> indices;
 };
 
-Shape make_shape(PrimitiveMesh mesh);
+// Round shapes come fine, or coarse (half the slices and stacks) for where they cover few
+// pixels: far away, or in the shadow map. Flat shapes are the same in both.
+enum class ShapeDetail { kFine, kCoarse };
+
+Shape make_shape(PrimitiveMesh mesh, ShapeDetail detail = ShapeDetail::kFine);
+
+// How far a primitive reaches from its centre, at a scale of one: the radius of the sphere
+// round it.
+float shape_bounding_radius(PrimitiveMesh mesh);
 
 }  // namespace gallows::front

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
 #include "app/front/render/lit_pass.h"
 #include "app/front/render/material_look.h"
+#include "app/front/render/primitive_shapes.h"
 #include "app/front/render/shader_sources.h"
 #include "app/front/render/view_cone_pass.h"
 #include "platform/core/engine.h"
@@ -31,6 +33,10 @@ constexpr Color kSky{0.52f, 0.62f, 0.74f, 1};
 constexpr int kShadowMapSize = 1024;
 constexpr float kShadowHalfSize = 24;
 constexpr float kShadowAhead = 14;
+// A round mesh no taller than this on the screen is drawn coarse: its outline then strays
+// less than a pixel from the fine one's. The shadow map's few texels per mesh take the coarse
+// ones always.
+constexpr float kFineDetailPixels = 48;
 
 bool casts_shadows(const MaterialLook& look) {
   return !look.blended && look.emission < 0.3f;  // lamps and screens cast none
@@ -49,8 +55,13 @@ void collect(SceneItems& items) {
       case DrawableKind::kMesh: {
         const auto* mesh = static_cast<const MeshRenderer*>(d.component);
         if (mesh->in_static_batch) break;
+        const Mat4 model = object.transform().local_to_world();
+        const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
+                                      glm::length(Vec3(model[2]))});
+        const float radius = mesh->runtime_mesh ? std::numeric_limits<float>::infinity()
+                                                : shape_bounding_radius(mesh->mesh) * scale;
         items.meshes.push_back(
-            {mesh, object.transform().local_to_world(), look_of(mesh->material()), object.layer()});
+            {mesh, model, look_of(mesh->material()), object.layer(), Vec3(model[3]), radius});
         break;
       }
       case DrawableKind::kSprite: {
@@ -100,30 +111,63 @@ const Light* choose_lights(const std::vector<const Light*>& lights, Vec3 eye,
   return sun;
 }
 
-// Drops the lamps whose reach lies wholly outside the view: they light none of its pixels,
-// and each lamp left in costs every pixel the pass shades. The planes are the clip volume's,
-// taken from the camera's matrix.
-void keep_lamps_in_view(const Mat4& view_projection, std::vector<const Light*>& lamps) {
-  Vec4 planes[6];
-  const Vec4 w(view_projection[0][3], view_projection[1][3], view_projection[2][3],
-               view_projection[3][3]);
-  for (int axis = 0; axis < 3; ++axis) {
-    const Vec4 row(view_projection[0][axis], view_projection[1][axis], view_projection[2][axis],
-                   view_projection[3][axis]);
-    planes[2 * axis] = w + row;
-    planes[2 * axis + 1] = w - row;
+// The six planes of a matrix's clip volume, facing in, taken from the matrix's rows.
+class ClipVolume {
+ public:
+  explicit ClipVolume(const Mat4& view_projection) {
+    const Vec4 w(view_projection[0][3], view_projection[1][3], view_projection[2][3],
+                 view_projection[3][3]);
+    for (int axis = 0; axis < 3; ++axis) {
+      const Vec4 row(view_projection[0][axis], view_projection[1][axis], view_projection[2][axis],
+                     view_projection[3][axis]);
+      planes_[2 * axis] = w + row;
+      planes_[2 * axis + 1] = w - row;
+    }
+    for (Vec4& plane : planes_) plane /= std::max(glm::length(Vec3(plane)), 1e-12f);
   }
+
+  // Whether a sphere lies wholly outside: what it covers, the volume clips away.
+  bool excludes(Vec3 centre, float radius) const {
+    for (const Vec4& plane : planes_)
+      if (glm::dot(Vec3(plane), centre) + plane.w < -radius) return true;
+    return false;
+  }
+
+ private:
+  Vec4 planes_[6];
+};
+
+// Drops the lamps whose reach lies wholly outside the view: they light none of its pixels,
+// and each lamp left in costs every pixel the pass shades.
+void keep_lamps_in_view(const Mat4& view_projection, std::vector<const Light*>& lamps) {
+  const ClipVolume view(view_projection);
   std::erase_if(lamps, [&](const Light* lamp) {
     const Color c = lamp->color;
     if (lamp->intensity <= 0 || (c.r <= 0 && c.g <= 0 && c.b <= 0)) return true;
-    const Vec3 centre = lamp->transform().position();
-    for (const Vec4& plane : planes) {
-      const float length = glm::length(Vec3(plane));
-      if (glm::dot(Vec3(plane), centre) + plane.w < -lamp->range * length) return true;
-    }
-    return false;
+    return view.excludes(lamp->transform().position(), lamp->range);
   });
 }
+
+// How finely a camera draws each round mesh: software GL sets up every triangle on one
+// thread, and a far head or a hand covers a few dozen pixels with hundreds of them.
+class DetailChoice {
+ public:
+  DetailChoice(const Mat4& view_projection, const Mat4& projection, float screen_height)
+      : view_projection_(view_projection),
+        pixels_per_unit_(std::abs(projection[1][1]) * screen_height * 0.5f) {}
+
+  ShapeDetail of(const MeshItem& item) const {
+    // The clip w is the depth along the view (1 in an orthographic one).
+    const float w = (view_projection_ * Vec4(item.centre, 1)).w;
+    if (w <= 1e-3f) return ShapeDetail::kFine;
+    return 2 * item.radius * pixels_per_unit_ / w <= kFineDetailPixels ? ShapeDetail::kCoarse
+                                                                       : ShapeDetail::kFine;
+  }
+
+ private:
+  Mat4 view_projection_;
+  float pixels_per_unit_;
+};
 
 // Clearing is a large part of a software-rendered frame: the depth buffer is cleared only
 // for a camera that has something of the world to draw.
@@ -157,15 +201,17 @@ void set_look(const LitUniforms& u, const MaterialLook& look) {
 }
 
 void draw_mesh(const GpuResources& gpu, const LitUniforms& u, const MeshItem& item,
-               WorldStats& stats) {
+               ShapeDetail detail, WorldStats& stats) {
   const Mat4& model = item.model;
   const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(model)));
   gl::UniformMatrix4fv(u.model, 1, GL_FALSE, &model[0][0]);
   gl::UniformMatrix3fv(u.normal_matrix, 1, GL_FALSE, &normal_matrix[0][0]);
   set_look(u, item.look);
-  gpu.mesh_of(*item.renderer).draw();
+  gpu.mesh_of(*item.renderer, detail).draw();
   ++stats.draw_calls;
-  stats.triangles += gpu.triangles(item.renderer->mesh);
+  stats.triangles += item.renderer->runtime_mesh
+                         ? static_cast<int>(item.renderer->runtime_mesh->triangle_count())
+                         : gpu.triangles(item.renderer->mesh, detail);
 }
 
 void draw_group(const LitUniforms& u, const BatchGroup& group, WorldStats& stats) {
@@ -350,10 +396,13 @@ void WorldPass::draw_shadows(GpuResources& gpu, const Camera& camera, const Ligh
     group->mesh.draw();
     ++stats.shadow_draw_calls;
   }
+  const ClipVolume light_volume(light_matrix);
   for (const MeshItem& item : items_.meshes) {
-    if (!camera.draws_layer(item.layer) || !casts_shadows(item.look)) continue;
+    if (!camera.draws_layer(item.layer) || !casts_shadows(item.look) ||
+        light_volume.excludes(item.centre, item.radius))
+      continue;
     gl::UniformMatrix4fv(model, 1, GL_FALSE, &item.model[0][0]);
-    gpu.mesh_of(*item.renderer).draw();
+    gpu.mesh_of(*item.renderer, ShapeDetail::kCoarse).draw();
     ++stats.shadow_draw_calls;
   }
   gl::Disable(GL_POLYGON_OFFSET_FILL);
@@ -395,8 +444,10 @@ WorldStats WorldPass::draw(Engine& engine, Vec2 screen, GpuResources& gpu, FlatB
         camera->culling_mask != 0 &&
         (groups_here || on_layers(items_.meshes) || on_layers(items_.flats));
     const Vec3 eye = camera->transform().position();
-    const Mat4 view_projection =
-        camera->projection_matrix(aspect) * camera->world_to_camera_matrix();
+    const Mat4 projection = camera->projection_matrix(aspect);
+    const Mat4 view_projection = projection * camera->world_to_camera_matrix();
+    const ClipVolume view(view_projection);
+    const DetailChoice detail(view_projection, projection, screen.y);
     const Light* sun = choose_lights(items_.lights, eye, chosen_lights_);
     keep_lamps_in_view(view_projection, chosen_lights_);
     // The low setting lights the nearest lamp only: each lamp costs every pixel.
@@ -413,7 +464,8 @@ WorldStats WorldPass::draw(Engine& engine, Vec2 screen, GpuResources& gpu, FlatB
     opaque_.clear();
     blended_.clear();
     for (const MeshItem& item : items_.meshes) {
-      if (!camera->draws_layer(item.layer) || (item.look.blended && item.look.color.a <= 0))
+      if (!camera->draws_layer(item.layer) || (item.look.blended && item.look.color.a <= 0) ||
+          view.excludes(item.centre, item.radius))
         continue;
       (item.look.blended ? blended_ : opaque_).push_back(&item);
     }
@@ -452,40 +504,21 @@ WorldStats WorldPass::draw(Engine& engine, Vec2 screen, GpuResources& gpu, FlatB
 
     gl::Disable(GL_BLEND);
     gl::DepthMask(GL_TRUE);
-    const auto draw_solid_groups = [&](auto&& uniforms_for, WorldStats& counted) {
-      for (const BatchGroup* group : groups)
-        if (camera->draws_layer(group->layer) && !group->look.blended)
-          draw_group(uniforms_for(group->look), *group, counted);
-    };
-    const auto draw_solid_meshes = [&](auto&& uniforms_for, WorldStats& counted) {
-      for (const MeshItem* item : opaque_) draw_mesh(gpu, uniforms_for(item->look), *item, counted);
-    };
-    const auto lit_look = [&](const MaterialLook& look) -> const LitUniforms& {
-      return lit.use(look);
-    };
-    if (shadows_) {
-      // Depth first, colour after: software GL then shades each visible pixel of the opaque
-      // world once instead of every surface drawn over it (the floor pads over the ground,
-      // the walls over both). The same program and matrices give the same depths.
-      gl::ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-      WorldStats depth_only;
-      const LitUniforms& depth = lit.use_for_depth();
-      const auto depth_look = [&](const MaterialLook&) -> const LitUniforms& { return depth; };
-      draw_solid_groups(depth_look, depth_only);
-      draw_solid_meshes(depth_look, depth_only);
-      gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    }
-    // The low setting's pixels cost less than a second pass over every triangle (and the
-    // front-to-back order of the meshes saved nothing measurable), so it draws them once.
-    draw_solid_groups(lit_look, stats);
-    draw_solid_meshes(lit_look, stats);
+    // Each pattern has its own program, so a pixel costs little more than a second pass over
+    // every triangle would: the world is drawn once, without a depth pre-pass.
+    for (const BatchGroup* group : groups)
+      if (camera->draws_layer(group->layer) && !group->look.blended)
+        draw_group(lit.use(group->look), *group, stats);
+    for (const MeshItem* item : opaque_)
+      draw_mesh(gpu, lit.use(item->look), *item, detail.of(*item), stats);
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl::DepthMask(GL_FALSE);
     for (const BatchGroup* group : groups)
       if (camera->draws_layer(group->layer) && group->look.blended)
         draw_group(lit.use(group->look), *group, stats);
-    for (const MeshItem* item : blended_) draw_mesh(gpu, lit.use(item->look), *item, stats);
+    for (const MeshItem* item : blended_)
+      draw_mesh(gpu, lit.use(item->look), *item, detail.of(*item), stats);
     stats.meshes += static_cast<int>(opaque_.size() + blended_.size());
 
     flats_.clear();

@@ -33,6 +33,9 @@ struct MeshItem {
   Mat4 model;
   MaterialLook look;
   int layer;
+  // The sphere round it in the world (a run-time mesh's is endless: it is never culled).
+  Vec3 centre;
+  float radius;
 };
 
 struct FlatItem {
