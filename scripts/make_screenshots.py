@@ -89,17 +89,21 @@ def _moving(extra_steps, seconds=1.2):
 
 
 def takedown():
-    """The day 2 gate guard, taken from behind: the shot over the agent's shoulder half
+    """The day 2 yard guard, taken from behind: the shot over the agent's shoulder half
     way through the neck break."""
     return {"prefs": dict(PLAYED, CurrentLevel=2, CurrentSubLevel=4), "ads": {"fill": 0},
             "steps": [
                 {"open": "GamePlay1"},
                 {"set": "Pattren_match", "field": "GuradHintTriggers", "value": 0},
-                {"frames": 2},
-                {"walk": [0, 0, 26.5], "within": 20},
-                {"walk": [0, 0, 31.4], "crouch": True, "within": 10},
+                {"seconds": 3},
+                {"walk": [0, 0, 5], "within": 5},
+                # The yard's hint, read and put away.
+                {"until": {"of": "Canvas/MajorHint", "field": "activeSelf", "equals": True},
+                 "within": 3},
+                {"click": "Canvas/MajorHint/OkButton"},
+                {"walk": [3.5, 0, 13.4], "crouch": True, "within": 15},
                 {"until": {"of": "Canvas/HudPanel/NeckBreakButton", "field": "activeSelf",
-                           "equals": True}, "within": 3},
+                           "equals": True}, "within": 8},
                 {"click": "Canvas/HudPanel/NeckBreakButton"},
                 {"seconds": 1.1}]}
 

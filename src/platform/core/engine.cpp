@@ -449,8 +449,8 @@ void Engine::sort_dispatch_lists() {
   std::sort(late_update_list_.begin(), late_update_list_.end(), by_order);
 }
 
-void Engine::dispatch(std::vector<Component*>& list, void (Component::*hook)(),
-                      std::string_view name) {
+template <void (Component::*Hook)()>
+void Engine::dispatch(std::vector<Component*>& list, std::string_view name) {
   const uint64_t frame = time_.frame_count;
   const size_t count = list.size();
   // Long lists outgrow the caches: fetch the components (their first two lines: the
@@ -467,7 +467,7 @@ void Engine::dispatch(std::vector<Component*>& list, void (Component::*hook)(),
     Component* c = list[i];
     if (!c->running_ || c->dying_ || c->enabled_frame_ == frame) continue;
     try {
-      (c->*hook)();
+      (c->*Hook)();
     } catch (const std::exception& e) {
       report_failure(*c, name, e.what());
     } catch (...) {
@@ -486,7 +486,7 @@ void Engine::run_physics_steps() {
   time_.delta_time = static_cast<float>(step);
   while (physics_accumulator_ + 1e-9 >= step) {
     physics_accumulator_ -= step;
-    dispatch(fixed_update_list_, &Component::fixed_update, "fixed_update");
+    dispatch<&Component::fixed_update>(fixed_update_list_, "fixed_update");
     for (size_t i = 0; i < subsystems_.size(); ++i)
       subsystems_[i]->fixed_step(static_cast<float>(step));
   }
@@ -517,10 +517,10 @@ void Engine::frame(float unscaled_dt) {
   run_start_pass();
   run_physics_steps();
   for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->before_update();
-  dispatch(update_list_, &Component::update, "update");
+  dispatch<&Component::update>(update_list_, "update");
   resume_sequences();
   fire_invocations();
-  dispatch(late_update_list_, &Component::late_update, "late_update");
+  dispatch<&Component::late_update>(late_update_list_, "late_update");
   for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->after_late_update();
   process_destruction();
   for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->end_of_frame();

@@ -187,7 +187,9 @@ class Engine {
   }
   void note_hierarchy_change() { ++hierarchy_version_; }
   void sort_dispatch_lists();
-  void dispatch(std::vector<Component*>& list, void (Component::*hook)(), std::string_view name);
+  // The hook is a template argument, so each list's call is a plain virtual call.
+  template <void (Component::*Hook)()>
+  void dispatch(std::vector<Component*>& list, std::string_view name);
   void run_physics_steps();
   void resume_sequences();
   void end_sequence(SequenceRecord& record);

@@ -13,18 +13,6 @@ namespace gallows {
 // A move touches one cache line of its transform (see the field order in transform.h).
 static_assert(sizeof(Component) == 64 && ObjectPool::slot_size(sizeof(Transform)) % 32 == 0);
 
-namespace {
-uint64_t next_pose_version() {
-  static uint64_t counter = 0;
-  return ++counter;
-}
-}  // namespace
-
-void Transform::touched() {
-  local_version_ = next_pose_version();
-  mark_changed();
-}
-
 void Transform::mark_changed() {
   changed_since_layout_ = true;
   for (Transform* t = parent_; t && !t->changed_since_layout_; t = t->parent_)
@@ -54,11 +42,6 @@ Vec3 Transform::position() const {
 
 void Transform::set_position(const Vec3& world) {
   local_position_ = parent_ ? Vec3(parent_->world_to_local() * Vec4(world, 1.0f)) : world;
-  touched();
-}
-
-void Transform::set_local_position(const Vec3& local) {
-  local_position_ = local;
   touched();
 }
 

@@ -17,7 +17,11 @@ class Transform : public Component {
   Vec3 position() const;
   void set_position(const Vec3& world);
   const Vec3& local_position() const { return local_position_; }
-  void set_local_position(const Vec3& local);
+  // Inline: the move most frame steps make, with nothing to work out.
+  void set_local_position(const Vec3& local) {
+    local_position_ = local;
+    touched();
+  }
 
   Quat rotation() const;
   void set_rotation(const Quat& world);
@@ -79,7 +83,15 @@ class Transform : public Component {
  private:
   friend class Engine;
   friend class GameObject;
-  void touched();
+  // After a move: a new pose version, and this transform and its ancestors flagged for the
+  // layout (an ancestor already flagged has its own ancestors flagged too).
+  void touched() {
+    local_version_ = ++pose_versions_;
+    changed_since_layout_ = true;
+    if (parent_ && !parent_->changed_since_layout_) parent_->mark_changed();
+  }
+  // The last pose version handed out, over every transform.
+  inline static uint64_t pose_versions_ = 0;
 
   // What a move reads and writes comes first, in the 32 bytes after the 64 of the
   // Component base: the pool's slots of 160 bytes start on a 32-byte boundary of a
