@@ -251,12 +251,13 @@ def _major_hint():
     name = "MajorHint"
     # Its appearance plays whenever it is switched on, so the same hint twice shows twice.
     # Below the middle: the mission line, the place and the camera switch-off countdown
-    # keep the band above it, the action buttons the sides.
-    return _obj(name, [_rect((0, -160), (840, 180)),
+    # keep the band above it, the action buttons the sides. It stays clear of a door's
+    # "Hack the lock" button under it, which rises with the HUD over the advert banner.
+    return _obj(name, [_rect((0, -100), (840, 160)),
                        {"type": "Image", "fields": {"color": [0.1, 0.12, 0.16, 0.9]}},
                        _clip_player([COIN_FEEDBACK_CLIP], COIN_FEEDBACK_CLIP),
                        {"type": "UiActiveCheck"}], [
-        _text("MajorText", "", (-70, 0), (660, 160), font=32),
+        _text("MajorText", "", (-70, 0), (660, 140), font=32),
         _button("OkButton", "OK", (340, 0), [_closes_itself(_path(CANVAS, name))],
                 size=(120, 80)),
     ], active=False)

@@ -11,7 +11,9 @@ puzzles judge them.
 
 Screen layout: the cameras show 10.8 units of height and the canvases keep the height of
 the 1920 x 1080 reference (matchWidthOrHeight 1), so one world unit is 100 canvas units at
-any aspect ratio and a label placed over a piece stays over it. `screen_point` gives the
+any aspect ratio and a label placed over a piece stays over it. On a screen narrower than
+16:9 the canvas's PuzzleScreenFit widens the camera to 19.2 units and keeps the reference
+width instead, so the whole reference area stays on screen with the same match. `screen_point` gives the
 headless runner's pixel (1920 x 1080) of a world point, for fixtures.
 
 Speeds, sizes and times are tuned so that a careful player wins each puzzle in its time in
@@ -120,7 +122,9 @@ def puzzle_canvas(root_path, door, title, hint, children, countdown=True):
     # button take the top bar's corners, beside the title, and the puzzles keep their
     # controls above the banner's strip.
     top = [
-        plate("TopBar", (0, 440), (1920, 200), [0.03, 0.035, 0.05, 0.85]),
+        # Its bottom edge is the one seen on a 16:9 screen; it runs on past the reference
+        # area so that a wider or a taller screen shows it reaching the screen's edges.
+        plate("TopBar", (0, 540), (2600, 400), [0.03, 0.035, 0.05, 0.85]),
         label("Title", f"Lock {door}: {title}", (0, 480), (1400, 70), font=44, color=GOLD),
         label("Hint", hint, (0, 392), (1700, 60), font=30, color=DIM),
     ]
@@ -133,6 +137,10 @@ def puzzle_canvas(root_path, door, title, hint, children, countdown=True):
                        size=(400, 80), color=SKIP, font=30)
     canvas = days.canvas("PuzzleCanvas", top + list(children) + last + [skip], sorting_order=1)
     canvas["components"][0]["fields"]["matchWidthOrHeight"] = CANVAS_MATCH_HEIGHT
+    # On a screen narrower than 16:9 the camera and the canvas keep the reference width
+    # instead, so the whole 1920 x 1080 area stays on screen (a 4:3 tablet).
+    canvas["components"].append({"type": "PuzzleScreenFit", "fields": {
+        "puzzleCamera": days.path(root_path, "PuzzleCamera"), "halfHeight": ORTHO_SIZE}})
     return canvas
 
 

@@ -6,6 +6,7 @@
 #include "puzzles/pin_forward.h"
 #include "puzzles/puzzle_frames.h"
 #include "puzzles/rings.h"
+#include "puzzles/screen_fit.h"
 #include "puzzles/sketch_it.h"
 #include "puzzles/token_controls.h"
 #include "puzzles/wire_pieces.h"
@@ -273,4 +274,9 @@ GALLOWS_REGISTER(Dragger) {
 
 GALLOWS_REGISTER(Drawline) {
   type.field("targets", &Drawline::targets).field("l", &Drawline::l);
+}
+
+GALLOWS_REGISTER(PuzzleScreenFit) {
+  using T = PuzzleScreenFit;
+  type.field("puzzleCamera", &T::puzzleCamera).field("halfHeight", &T::halfHeight);
 }

@@ -2,7 +2,8 @@
 reference from the centre of a full-screen parent is anchored instead to the edge or
 corner it sits near, at the same distance, so it keeps its place at 16:9 and stays on
 screen, clear of its neighbours, at 19.5:9 and 4:3. Elements in the middle band stay
-centred; elements inside a smaller container are left as they are."""
+centred; elements inside a smaller container, or on a canvas that fits its whole reference
+area to the screen, are left as they are."""
 
 HALF = (960, 540)
 EDGE_ZONE = (200, 240)  # an element's edge this close to the screen's edge is anchored to it
@@ -48,8 +49,14 @@ def _fit(o):
     fields["anchoredPosition"] = [x - (ax - 0.5) * 2 * HALF[0], y - (ay - 0.5) * 2 * HALF[1]]
 
 
+def _keeps_reference_area(o):
+    # A door puzzle's canvas fits the whole reference area to the screen itself, its labels
+    # lined up with the puzzle's pieces.
+    return any(c.get("type") == "PuzzleScreenFit" for c in o.get("components", []))
+
+
 def _walk(o, parent_full):
-    if not isinstance(o, dict):
+    if not isinstance(o, dict) or _keeps_reference_area(o):
         return
     if parent_full:
         _fit(o)
