@@ -13,6 +13,8 @@
 #include "app/front/render/text_layout.h"
 #include "app/front/render/utf8.h"
 #include "flow/guimanager.h"
+#include "flow/level_manger.h"
+#include "platform/anim/animation.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -27,6 +29,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_system.h"
+#include "progress/keys.h"
 
 namespace gallows {
 namespace {
@@ -78,6 +81,9 @@ struct Element {
   ScreenRect rect;
   bool control;
   std::string path;
+  // A box that takes the pointer (a hint's backdrop): it is not read, but a control drawn
+  // before it under it cannot be tapped.
+  bool takes_pointer = false;
 };
 
 std::string path_of(const GameObject& object) {
@@ -170,12 +176,16 @@ std::vector<Element> visible_elements(Engine& engine, Vec2 screen, FileMetrics& 
         shown.clear();  // a screen-filling panel hides what was drawn before it
       if (is_control(object)) {
         shown.push_back({&object, rect, true, path_of(object)});
+
       } else if (is_gauge(image)) {
         shown.push_back({&object, rect, false, path_of(object)});
       } else if (const Text* text = object.get_component<Text>(); text && text->enabled()) {
         if (auto ink = ink_of(*text, rect, metrics))
           shown.push_back({&object, *ink, false, path_of(object)});
       }
+      if (!is_control(object) && !is_gauge(image) && image && image->enabled() &&
+          image->raycast_target && size.x * size.y < kCoverShare * screen.x * screen.y)
+        shown.push_back({&object, rect, false, path_of(object), true});
       return true;
     });
   }
@@ -233,6 +243,15 @@ void check_state(Engine& engine, Vec2 screen, const BannerModel& banner, FileMet
   for (size_t i = 0; i < shown.size(); ++i) {
     const Element& a = shown[i];
     const ScreenRect& r = a.rect;
+    if (a.takes_pointer) {
+      // Only what it hides from the pointer counts: the controls drawn before it.
+      for (size_t j = 0; j < i; ++j)
+        if (shown[j].control && !related(*a.object, *shown[j].object) &&
+            overlap(a.rect, shown[j].rect) > kSlack)
+          add(shown[j].path + " " + describe(shown[j].rect) + " lies under " + a.path + " " +
+              describe(a.rect) + ", which takes its taps");
+      continue;
+    }
     if (r.min.x < -kSlack || r.min.y < -kSlack || r.max.x > screen.x + kSlack ||
         r.max.y > screen.y + kSlack)
       add(a.path + " " + describe(r) + " leaves the screen");
@@ -242,7 +261,7 @@ void check_state(Engine& engine, Vec2 screen, const BannerModel& banner, FileMet
             name_of(position));
     for (size_t j = i + 1; j < shown.size(); ++j) {
       const Element& b = shown[j];
-      if (related(*a.object, *b.object)) continue;
+      if (b.takes_pointer || related(*a.object, *b.object)) continue;
       if (overlap(a.rect, b.rect) > kSlack)
         add(a.path + " " + describe(a.rect) + " overlaps " + b.path + " " + describe(b.rect));
     }
@@ -325,6 +344,70 @@ void check_camera_views(Engine& engine, Vec2 screen, const BannerModel& banner,
   settle();
 }
 
+// A sentence of the length of a mission's major hints: two lines of the hint's box.
+constexpr const char* kSampleMajorHint =
+    "The control room is behind this door. Hack its lock before the guard comes back.";
+
+// The HUD at a locked door with a major hint up, as a mission leaves them both on: the
+// hint's box and the door's "Hack the lock" button must both stay in reach.
+void check_hint_at_door(Engine& engine, Vec2 screen, const BannerModel& banner,
+                        FileMetrics& metrics, const LayoutProblem& where,
+                        std::vector<LayoutProblem>& problems) {
+  Guimanager* gui = Guimanager::instance.get();
+  if (!gui || !gui->MajorHint || !gui->MajorText || !gui->play_puzzleButton) return;
+  const std::string hint = gui->MajorHint->name();
+  const std::string hack = gui->play_puzzleButton->name();
+  gui->GiveMajorhints(kSampleMajorHint);
+  gui->play_puzzleButton->set_active(true);
+  for (int i = 0; i < kSettleFrames; ++i) engine.frame(1.0f / 60);
+  LayoutProblem at = where;
+  at.state = hint + " and " + hack + " up";
+  check_state(engine, screen, banner, metrics, at, problems);
+  gui->MajorHint->set_active(false);
+  gui->play_puzzleButton->set_active(false);
+}
+
+// Every door lock's puzzle as the game opens it, in play past the day's intro (whose
+// captions and skip button are gone by the time a door is reached): the door's number in
+// "PTA", the fade screen the door brings up, its start button, a few frames for the level
+// manager to show the puzzle and fade the HUD out; then the puzzle is left again as its
+// failed panel's "Leave the door" leaves it.
+constexpr int kPlayDay = 1;
+constexpr int kPlayMission = 3;
+
+void check_door_puzzles(const std::filesystem::path& assets_dir, const std::string& scene,
+                        const LayoutScreen& shape, const BannerModel& banner, FileMetrics& metrics,
+                        std::vector<LayoutProblem>& problems) {
+  Engine engine(EngineOptions{assets_dir, ""});
+  const Vec2 screen(static_cast<float>(shape.width), static_cast<float>(shape.height));
+  if (UiSystem* ui = engine.subsystem<UiSystem>()) ui->set_screen_size(screen);
+  engine.prefs().set_int(game::keys::kTutorialDone, 1);
+  engine.prefs().set_int(game::keys::kCurrentLevel, kPlayDay);
+  engine.prefs().set_int(game::keys::kCurrentSubLevel, kPlayMission);
+  if (!engine.scenes().load(scene)) return;  // the scene's first look has said so
+  const auto settle = [&] {
+    for (int i = 0; i < kSettleFrames; ++i) engine.frame(1.0f / 60);
+  };
+  settle();
+  Guimanager* gui = Guimanager::instance.get();
+  Level_Manger* manager = Level_Manger::instance.get();
+  if (!gui || !manager || !gui->Fadescreen || !gui->Fadeintext || !gui->PlayPuzzleButton ||
+      !gui->Fadescreen->get_component<Animation>())
+    return;
+  for (int i = 0; i < manager->Puzzle.size(); ++i) {
+    const GameObject* root = manager->Puzzle[i].get();
+    if (!root) continue;
+    engine.prefs().set_int(game::keys::kPTA, i + 1);
+    gui->Door_Unlock(false);
+    gui->Puzzel_Start();
+    settle();
+    LayoutProblem at{scene, shape.name, root->name() + ", opened", ""};
+    check_state(engine, screen, banner, metrics, at, problems);
+    gui->QuitPuzzle();
+    settle();
+  }
+}
+
 }  // namespace
 
 std::vector<LayoutProblem> check_layout(const std::filesystem::path& assets_dir,
@@ -343,45 +426,52 @@ std::vector<LayoutProblem> check_layout(const std::filesystem::path& assets_dir,
   BannerType banner_type = BannerType::AdaptiveBanner;
   for (const std::string& scene : scenes) {
     for (const LayoutScreen& shape : kLayoutScreens) {
-      Engine engine(EngineOptions{assets_dir, ""});
-      const Vec2 screen(static_cast<float>(shape.width), static_cast<float>(shape.height));
-      if (UiSystem* ui = engine.subsystem<UiSystem>()) ui->set_screen_size(screen);
-      if (!engine.scenes().load(scene)) {
-        problems.push_back({scene, shape.name, "", "the scene does not load"});
-        continue;
-      }
-      for (int i = 0; i < kSettleFrames; ++i) engine.frame(1.0f / 60);
-      // The menu's Play puts the banner at the bottom before any level opens, and a level
-      // keeps it there; a scene with its own ad manager also shows it where that manager
-      // creates it (the menu's Back puts it there again).
+      bool has_door_puzzles = false;
       BannerModel banner;
-      banner.positions = {BannerPosition::Bottom};
-      if (const AdsManager* manager = AdsManager::Instance.get()) {
-        if (manager->selectedBannerPosition != BannerPosition::Bottom)
-          banner.positions.push_back(manager->selectedBannerPosition);
-        banner_type = manager->selectedBannerType;
-      }
-      banner.type = banner_type;
-      check_state(engine, screen, banner, metrics, {scene, shape.name, "as opened", ""}, problems);
-      const std::vector<GameObject*> covering = covering_panels(engine, screen);
-      const std::vector<GameObject*> flow_open = open_flow_panels();
-      for (GameObject* panel : panels_of(engine)) {
-        // The camera views are looked at as the game opens them, below.
-        if (Guimanager::instance && panel == Guimanager::instance->cameraPanel.get()) continue;
-        // The game shows one screen-filling panel at a time: the one open now steps aside.
-        // A see-through flow panel (a countdown, a takedown's title) comes over the HUD
-        // instead, as the flow switches it on beside the panel that is up.
-        std::vector<GameObject*> aside = covering;
-        if (is_flow_panel(*panel) && covers(*panel, screen))
-          aside.insert(aside.end(), flow_open.begin(), flow_open.end());
-        for (GameObject* other : aside) other->set_active(false);
-        panel->set_active(true);
-        check_state(engine, screen, banner, metrics, {scene, shape.name, panel->name(), ""},
+      {
+        Engine engine(EngineOptions{assets_dir, ""});
+        const Vec2 screen(static_cast<float>(shape.width), static_cast<float>(shape.height));
+        if (UiSystem* ui = engine.subsystem<UiSystem>()) ui->set_screen_size(screen);
+        if (!engine.scenes().load(scene)) {
+          problems.push_back({scene, shape.name, "", "the scene does not load"});
+          continue;
+        }
+        for (int i = 0; i < kSettleFrames; ++i) engine.frame(1.0f / 60);
+        // The menu's Play puts the banner at the bottom before any level opens, and a level
+        // keeps it there; a scene with its own ad manager also shows it where that manager
+        // creates it (the menu's Back puts it there again).
+        banner.positions = {BannerPosition::Bottom};
+        if (const AdsManager* manager = AdsManager::Instance.get()) {
+          if (manager->selectedBannerPosition != BannerPosition::Bottom)
+            banner.positions.push_back(manager->selectedBannerPosition);
+          banner_type = manager->selectedBannerType;
+        }
+        banner.type = banner_type;
+        check_state(engine, screen, banner, metrics, {scene, shape.name, "as opened", ""},
                     problems);
-        panel->set_active(false);
-        for (GameObject* other : aside) other->set_active(true);
+        const std::vector<GameObject*> covering = covering_panels(engine, screen);
+        const std::vector<GameObject*> flow_open = open_flow_panels();
+        for (GameObject* panel : panels_of(engine)) {
+          // The camera views are looked at as the game opens them, below.
+          if (Guimanager::instance && panel == Guimanager::instance->cameraPanel.get()) continue;
+          // The game shows one screen-filling panel at a time: the one open now steps aside.
+          // A see-through flow panel (a countdown, a takedown's title) comes over the HUD
+          // instead, as the flow switches it on beside the panel that is up.
+          std::vector<GameObject*> aside = covering;
+          if (is_flow_panel(*panel) && covers(*panel, screen))
+            aside.insert(aside.end(), flow_open.begin(), flow_open.end());
+          for (GameObject* other : aside) other->set_active(false);
+          panel->set_active(true);
+          check_state(engine, screen, banner, metrics, {scene, shape.name, panel->name(), ""},
+                      problems);
+          panel->set_active(false);
+          for (GameObject* other : aside) other->set_active(true);
+        }
+        check_camera_views(engine, screen, banner, metrics, {scene, shape.name, "", ""}, problems);
+        check_hint_at_door(engine, screen, banner, metrics, {scene, shape.name, "", ""}, problems);
+        has_door_puzzles = Level_Manger::instance && !Level_Manger::instance->Puzzle.empty();
       }
-      check_camera_views(engine, screen, banner, metrics, {scene, shape.name, "", ""}, problems);
+      if (has_door_puzzles) check_door_puzzles(assets_dir, scene, shape, banner, metrics, problems);
     }
   }
   return problems;

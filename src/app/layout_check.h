@@ -13,7 +13,9 @@
 // see-through panel of the screen flow is checked over the panel that is up (the HUD).
 // The security-camera views are opened as the game opens them and looked at after a few
 // frames, so that what the game hides under them is hidden: open, after their Back, and
-// open a second time.
+// open a second time. Each door lock's puzzle is opened the same way, through the fade
+// screen's start button ("Puzzle3_NumberStop, opened"), and the HUD is looked at with a
+// major hint up beside a door's "Hack the lock" button.
 
 #include <filesystem>
 #include <ostream>

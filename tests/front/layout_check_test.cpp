@@ -60,6 +60,14 @@ class LayoutCheckFixture : public ::testing::Test {
            {"type": "Image", "fields": {"type": ")" +
            (filled ? "Filled" : "Simple") + R"("}}]})";
   }
+  // A box with an image, such as a hint's backdrop: it takes taps unless told otherwise.
+  static std::string box(const std::string& name, int x, int y, bool takes_taps = true) {
+    return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform", "fields": {
+           "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": [)" +
+           std::to_string(x) + "," + std::to_string(y) + R"(], "sizeDelta": [840, 160]}},
+           {"type": "Image", "fields": {"raycastTarget": )" +
+           (takes_taps ? "true" : "false") + "}}]}";
+  }
   static std::string ad_manager(const std::string& position,
                                 const std::string& type = "AdaptiveBanner") {
     return R"({"name": "Ads", "components": [{"type": "AdsManager", "fields": {
@@ -95,6 +103,12 @@ TEST_F(LayoutCheckFixture, FindsOverlapsLeavingTheScreenAndTheBannerStrip) {
       {"a text over a health bar", gauge("Bar", -150, 0) + "," + text("Hint", 0, 0), "overlaps"},
       {"a text over a plain backdrop", gauge("Back", -150, 0, false) + "," + text("Hint", 0, 0),
        nullptr},
+      {"a button under a box drawn after it", button("Hack", 0, -100) + "," + box("Hint", 0, -20),
+       "Canvas/Hack [810,395 - 1110,485] lies under Canvas/Hint"},
+      {"a button drawn over a box", box("Hint", 0, -20) + "," + button("Hack", 0, -100), nullptr},
+      {"a box that lets taps through", button("Hack", 0, -100) + "," + box("Plate", 0, -20, false),
+       nullptr},
+      {"a box clear of the button", button("Hack", 0, -200) + "," + box("Hint", 0, 0), nullptr},
   };
   for (const Case& c : cases) {
     const auto problems = check(c.children);
