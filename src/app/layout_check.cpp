@@ -370,8 +370,8 @@ void check_hint_at_door(Engine& engine, Vec2 screen, const BannerModel& banner,
 // Every door lock's puzzle as the game opens it, in play past the day's intro (whose
 // captions and skip button are gone by the time a door is reached): the door's number in
 // "PTA", the fade screen the door brings up, its start button, a few frames for the level
-// manager to show the puzzle and fade the HUD out; then the puzzle is left again as its
-// failed panel's "Leave the door" leaves it.
+// manager to show the puzzle and fade the HUD out, with a major hint up as a mission may
+// leave it; then the puzzle is left again as its failed panel's "Leave the door" leaves it.
 constexpr int kPlayDay = 1;
 constexpr int kPlayMission = 3;
 
@@ -398,6 +398,8 @@ void check_door_puzzles(const std::filesystem::path& assets_dir, const std::stri
     const GameObject* root = manager->Puzzle[i].get();
     if (!root) continue;
     engine.prefs().set_int(game::keys::kPTA, i + 1);
+    // A mission's major hint may still be up when the player hacks the lock.
+    if (gui->MajorHint && gui->MajorText) gui->GiveMajorhints(kSampleMajorHint);
     gui->Door_Unlock(false);
     gui->Puzzel_Start();
     settle();

@@ -35,6 +35,9 @@ void Guimanager::Door_Unlock(bool exit) {
 
 void Guimanager::Puzzel_Start() {
   game::hud::open_puzzle();
+  // A major hint still up would lie over the puzzle's own controls (the HUD fades out, the
+  // hint does not): going on to the lock puts it away, as its OK would.
+  if (MajorHint) MajorHint->set_active(false);
   Fadescreen->set_active(false);
   Fadeintext->set_active(false);
   PlayPuzzleButton->set_active(false);

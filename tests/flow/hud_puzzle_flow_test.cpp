@@ -49,6 +49,16 @@ TEST_F(HudPuzzleFlowTest, FromTheDoorThroughTheFadeScreenIntoThePuzzle) {
   EXPECT_EQ(gui->CanvasAlphaAdjust->alpha(), 0);
 }
 
+TEST_F(HudPuzzleFlowTest, AMajorHintStillUpIsPutAwayWhenThePuzzleStarts) {
+  gui->GiveMajorhints("The monitors open the back door.");
+  gui->Door_Unlock(false);
+  EXPECT_TRUE(gui->MajorHint->active_self());  // read beside the fade screen
+  gui->Puzzel_Start();
+  frames(1);
+  EXPECT_TRUE(door_puzzle->active_self());
+  EXPECT_FALSE(gui->MajorHint->active_self());
+}
+
 TEST_F(HudPuzzleFlowTest, TheDoorLeftFadesOutToAccessGranted) {
   gui->Door_Unlock(false);
   gui->Door_Unlock(true);
