@@ -8,7 +8,10 @@
   it shows the place (1280x720);
 - docs/screenshots/player-*.json: the agent walking, running, crouching and taking the
   day 2 gate guard down, seen from the game's own camera;
-- with --shapes, the menu and every day from the game's camera, HUD and all, at 16:9
+- docs/screenshots/camera-views.json: day 6's security-camera views, opened at the camera
+  room by hacking its monitors;
+- with --shapes, the menu, every day from the game's camera, HUD and all, and the camera
+  views with the HUD after their Back, at 16:9
   (1920x1080), 19.5:9 (2340x1080) and 4:3 (1440x1080), in docs/screenshots/<shape>/.
 """
 
@@ -116,6 +119,35 @@ PLAYER_SHOTS = {
 }
 
 
+MISSION17 = ROOT / "tests" / "fixtures" / "missions" / "mission17.json"
+VIEWS = "Canvas/CameraPanel"
+
+
+def camera_views(back=False):
+    """Day 6, mission 17: the camera room's monitors hacked and the security-camera views
+    turned once; with `back`, the HUD again after their Back button."""
+    played = json.loads(MISSION17.read_text())
+    steps = played["steps"]
+    turned = next(i for i, step in enumerate(steps)
+                  if step.get("click") == VIEWS + "/NextButton")
+    steps = steps[:turned + 1] + [{"seconds": 1}]
+    # The room's major hint is read and closed first: on a tall phone its box lies over the
+    # door's hack button.
+    hack = steps.index({"click": "Canvas/HudPanel/PlayPuzzleButton"})
+    steps.insert(hack, {"click": "Canvas/MajorHint/OkButton"})
+    # The lock's digits are stopped by the puzzle's own outcome rather than by taps, so the
+    # same scenario serves every screen shape.
+    digits = [i for i, step in enumerate(steps) if "/PuzzleCanvas/" in json.dumps(step)]
+    steps[digits[0]:digits[-1] + 1] = [
+        {"call": "Level/LevelManager:Level_Manger", "action": "OnPuzzuleComplete"}]
+    if back:
+        steps += [{"click": VIEWS + "/BackButton"}, {"seconds": 0.5}]
+    return {k: v for k, v in played.items() if k != "steps"} | {"steps": steps}
+
+
+VIEW_SHOTS = {"camera-views": camera_views(), "camera-views-back": camera_views(back=True)}
+
+
 def _render(gallows, png, scenario, size):
     png.parent.mkdir(parents=True, exist_ok=True)
     subprocess.run([gallows, "--screenshot", str(png), "--scenario", str(scenario),
@@ -127,6 +159,7 @@ def shapes(gallows, render):
     """Every day and the menu at each phone shape, from one scenario per view."""
     views = {"main-menu": menu()}
     views.update({f"day{day}": seen_by_game_camera(day) for day in CAMERAS})
+    views.update(VIEW_SHOTS)
     for name, content in views.items():
         path = SHOTS / "shapes" / f"{name}.json"
         path.parent.mkdir(parents=True, exist_ok=True)
@@ -152,6 +185,11 @@ def main():
         if args.render:
             _render(args.gallows, SHOTS / f"{name}.png", path, args.size)
             print(f"rendered {name}")
+    path = SHOTS / "camera-views.json"
+    path.write_text(json.dumps(VIEW_SHOTS["camera-views"]) + "\n")
+    if args.render:
+        _render(args.gallows, SHOTS / "camera-views.png", path, args.size)
+        print("rendered camera-views")
     if args.shapes:
         shapes(args.gallows, args.render)
     for day in (int(d) for d in args.days.split(",")):

@@ -293,6 +293,38 @@ bool is_flow_panel(const GameObject& object) {
   return false;
 }
 
+// The security-camera views as the game shows them: opened as the camera room's door
+// opens them, with a few frames run so that the game puts away what it hides under them;
+// then the HUD after their Back button, and a second look, which must be the same as the
+// first.
+void check_camera_views(Engine& engine, Vec2 screen, const BannerModel& banner,
+                        FileMetrics& metrics, const LayoutProblem& where,
+                        std::vector<LayoutProblem>& problems) {
+  Guimanager* gui = Guimanager::instance.get();
+  if (!gui || !gui->cameraPanel || !gui->Parentcamera) return;
+  const std::string views = gui->cameraPanel->name();
+  const auto settle = [&] {
+    for (int i = 0; i < kSettleFrames; ++i) engine.frame(1.0f / 60);
+  };
+  const auto look = [&](const std::string& state) {
+    gui->cameraPanel->set_active(true);
+    gui->Parentcamera->set_active(true);
+    settle();
+    LayoutProblem at = where;
+    at.state = state;
+    check_state(engine, screen, banner, metrics, at, problems);
+  };
+  look(views + ", opened");
+  gui->CameraBAck();
+  settle();
+  LayoutProblem back = where;
+  back.state = views + ", after Back";
+  check_state(engine, screen, banner, metrics, back, problems);
+  look(views + ", opened again");
+  gui->CameraBAck();
+  settle();
+}
+
 }  // namespace
 
 std::vector<LayoutProblem> check_layout(const std::filesystem::path& assets_dir,
@@ -334,6 +366,8 @@ std::vector<LayoutProblem> check_layout(const std::filesystem::path& assets_dir,
       const std::vector<GameObject*> covering = covering_panels(engine, screen);
       const std::vector<GameObject*> flow_open = open_flow_panels();
       for (GameObject* panel : panels_of(engine)) {
+        // The camera views are looked at as the game opens them, below.
+        if (Guimanager::instance && panel == Guimanager::instance->cameraPanel.get()) continue;
         // The game shows one screen-filling panel at a time: the one open now steps aside.
         // A see-through flow panel (a countdown, a takedown's title) comes over the HUD
         // instead, as the flow switches it on beside the panel that is up.
@@ -347,6 +381,7 @@ std::vector<LayoutProblem> check_layout(const std::filesystem::path& assets_dir,
         panel->set_active(false);
         for (GameObject* other : aside) other->set_active(true);
       }
+      check_camera_views(engine, screen, banner, metrics, {scene, shape.name, "", ""}, problems);
     }
   }
   return problems;

@@ -11,6 +11,9 @@
 // at the size of that manager's banner kind.
 // What a full-screen panel covers is hidden and not checked against what lies over it; a
 // see-through panel of the screen flow is checked over the panel that is up (the HUD).
+// The security-camera views are opened as the game opens them and looked at after a few
+// frames, so that what the game hides under them is hidden: open, after their Back, and
+// open a second time.
 
 #include <filesystem>
 #include <ostream>

@@ -120,18 +120,17 @@ void Guimanager::start_in_menu() {
 }
 
 void Guimanager::update() {
-  if (in_level_scene() && !InventryCanvasDetected) {
-    // The inventory canvas is hidden for the first look through the security cameras. It is
-    // looked up once per scene (the reference empties when the scene goes).
-    if (!CanvasAlphaAdjust1) {
-      gallows::GameObject* inventory = gallows::engine().find_with_tag("inventryUI");
-      CanvasAlphaAdjust1 = inventory ? inventory->get_component<gallows::CanvasGroup>() : nullptr;
-    }
-    if (cameraPanel->active_in_hierarchy()) {
-      CanvasAlphaAdjust1->set_alpha(0);
-      MobileControls->set_alpha(0);
-      InventryCanvasDetected = true;
-    }
+  if (in_level_scene() && !InventryCanvasDetected && !CanvasAlphaAdjust1) {
+    // The inventory canvas, which the security-camera views hide with the rest of the HUD.
+    // It is looked up once per scene (the reference empties when the scene goes).
+    gallows::GameObject* inventory = gallows::engine().find_with_tag("inventryUI");
+    CanvasAlphaAdjust1 = inventory ? inventory->get_component<gallows::CanvasGroup>() : nullptr;
+  }
+  // A level without the camera view is told every frame; the views themselves are looked
+  // after once every component has had its update (late_update).
+  if (in_level_scene() && !cameraPanel) {
+    throw gallows::MissingReference(
+        "missing reference: the security-camera view (cameraPanel) was never assigned");
   }
   if (Player) {
     health = PlayerHealth->currentHealth;

@@ -156,6 +156,9 @@ class Guimanager : public gallows::Component {
   void awake() override;
   void start() override;
   void update() override;
+  // While the security-camera views are up, the HUD under them is kept out of sight and
+  // out of reach; it comes back as it was when they close.
+  void late_update() override;
 
   // Panels.
   void setuipanel(int index);
@@ -282,6 +285,19 @@ class Guimanager : public gallows::Component {
   // Busted, the agent stands where he was caught until a save-me brings him back.
   void hold_the_player(bool held);
   bool busted_ = false;
+
+  // The HUD put away under the security-camera views: what its groups showed before, and
+  // whether a major hint that came up meanwhile waits for the views to close.
+  struct HudUnderViews {
+    bool hidden = false;
+    float hud_alpha = 1;
+    float inventory_alpha = 1;
+    float controls_alpha = 1;
+    bool major_hint_held = false;
+  };
+  HudUnderViews hud_under_views_;
+  void hide_hud_under_views();
+  void show_hud_after_views();
 
   // A save-me video is on its way; the time scale it found.
   bool save_me_video_asked_ = false;

@@ -27,8 +27,57 @@ void Guimanager::CameraSwitch(int camindex) {
 void Guimanager::CameraBAck() {
   cameraPanel->set_active(false);
   Parentcamera->set_active(false);
-  CanvasAlphaAdjust1->set_alpha(1);
-  MobileControls->set_alpha(1);
+  if (hud_under_views_.hidden) {
+    show_hud_after_views();
+    return;
+  }
+  // The views closed before a frame put the HUD away: it is shown in full.
+  if (CanvasAlphaAdjust1) CanvasAlphaAdjust1->set_alpha(1);
+  if (MobileControls) MobileControls->set_alpha(1);
+}
+
+void Guimanager::late_update() {
+  // After every other component's update, so that what brought the HUD back this frame (a
+  // panel switch at the door, the end of its puzzle) is undone before the frame is drawn.
+  const bool views_up = in_level_scene() && cameraPanel && cameraPanel->active_in_hierarchy();
+  if (views_up) {
+    hide_hud_under_views();
+    InventryCanvasDetected = true;
+  } else if (hud_under_views_.hidden) {
+    show_hud_after_views();
+  }
+}
+
+void Guimanager::hide_hud_under_views() {
+  HudUnderViews& saved = hud_under_views_;
+  if (!saved.hidden) {
+    saved.hidden = true;
+    saved.hud_alpha = CanvasAlphaAdjust ? CanvasAlphaAdjust->alpha() : 1;
+    saved.inventory_alpha = CanvasAlphaAdjust1 ? CanvasAlphaAdjust1->alpha() : 1;
+    saved.controls_alpha = MobileControls ? MobileControls->alpha() : 1;
+    // The paid hints were bought before the views opened; they are not kept over them.
+    if (HintCanvasPanel) HintCanvasPanel->set_active(false);
+    if (Hintreward) Hintreward->set_active(false);
+  }
+  // An invisible group takes no touches either: the joystick, Attack and the rest of the
+  // HUD cannot be worked through the views.
+  if (CanvasAlphaAdjust) CanvasAlphaAdjust->set_alpha(0);
+  if (CanvasAlphaAdjust1) CanvasAlphaAdjust1->set_alpha(0);
+  if (MobileControls) MobileControls->set_alpha(0);
+  // A major hint would lie over the camera picture; it waits for the views to close.
+  if (MajorHint && MajorHint->active_self()) {
+    MajorHint->set_active(false);
+    saved.major_hint_held = true;
+  }
+}
+
+void Guimanager::show_hud_after_views() {
+  HudUnderViews& saved = hud_under_views_;
+  if (CanvasAlphaAdjust) CanvasAlphaAdjust->set_alpha(saved.hud_alpha);
+  if (CanvasAlphaAdjust1) CanvasAlphaAdjust1->set_alpha(saved.inventory_alpha);
+  if (MobileControls) MobileControls->set_alpha(saved.controls_alpha);
+  if (saved.major_hint_held && MajorHint) MajorHint->set_active(true);
+  saved = HudUnderViews{};
 }
 
 void Guimanager::DataControllpanel(int index) {

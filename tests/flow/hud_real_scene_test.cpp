@@ -6,6 +6,11 @@
 #include "flow/menu_panels.h"
 #include "flow/real_scenes_fixture.h"
 #include "flow/sub_level_mission_manager.h"
+#include "platform/input/input.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 
 namespace gallows::testing {
 namespace {
@@ -127,6 +132,62 @@ TEST_F(HudRealSceneTest, TheCameraViewTurnsAndGivesTheControlsBack) {
   EXPECT_FALSE(gui().cameraPanel->active_self());
   EXPECT_FALSE(gui().Parentcamera->active_self());
   EXPECT_EQ(gui().MobileControls->alpha(), 1);
+}
+
+// What a tap at the centre of a UI object reached: the button that took the click, or
+// null when none did.
+const Component* tap_receiver(Engine& engine, const std::string& path) {
+  const GameObject* target = engine.find_path(path);
+  if (!target) return nullptr;
+  const Vec2 point = target->get_component<RectTransform>()->screen_center();
+  Input& in = input_of(engine);
+  in.mouse_down(point);
+  in.mouse_up(point);
+  engine.frame(1.0f / 60);
+  const auto* release = ui_of(engine).events().last_release(kMousePointer);
+  return release && release->clicked ? release->click_receiver.get() : nullptr;
+}
+
+bool out_of_sight(Engine& engine, const std::string& path) {
+  return group_effects_at(*engine.find_path(path)).transparent != nullptr;
+}
+
+// The camera room's door opens the views as the HUD panel is switched in again; the HUD
+// under them must stay out of sight and out of reach however often that happens, come
+// back on Back, and go again on the next look.
+TEST_F(HudRealSceneTest, TheHudUnderTheCameraViewsIsHiddenAndTakesNoTapsUntilBack) {
+  const std::vector<std::string> hud = {kHud + "PauseButton", kHud + "CrouchButton",
+                                        kHud + "AttackButton", kHud + "Joystick",
+                                        "Canvas/Inventory"};
+  for (int look = 1; look <= 2; ++look) {
+    SCOPED_TRACE("look " + std::to_string(look));
+    gui().cameraPanel->set_active(true);
+    gui().Parentcamera->set_active(true);
+    frames(1);
+    gui().setuipanel(12);
+    frames(1);
+    for (const std::string& path : hud) EXPECT_TRUE(out_of_sight(*engine, path)) << path;
+    const Component* pause = engine->find_path(kHud + "PauseButton")->get_component<Button>();
+    EXPECT_NE(tap_receiver(*engine, kHud + "PauseButton"), pause);
+    EXPECT_NE(tap_receiver(*engine, kHud + "CrouchButton"),
+              engine->find_path(kHud + "CrouchButton")->get_component<Button>());
+    EXPECT_EQ(shown_panels(), std::vector<int>{12}) << "a tap through the views paused";
+
+    // A major hint that comes up meanwhile waits for the views to close.
+    gui().GiveMajorhints("The guard turns at the stairs");
+    frames(1);
+    EXPECT_FALSE(shown("Canvas/MajorHint"));
+
+    click("Canvas/CameraPanel/BackButton");
+    EXPECT_FALSE(gui().cameraPanel->active_self());
+    for (const std::string& path : hud) EXPECT_FALSE(out_of_sight(*engine, path)) << path;
+    EXPECT_TRUE(shown("Canvas/MajorHint"));
+    click("Canvas/MajorHint/OkButton");
+    click(kHud + "PauseButton");
+    EXPECT_EQ(shown_panels(), std::vector<int>{5});
+    click("Canvas/PausePanel/ResumeButton");
+    ASSERT_EQ(shown_panels(), std::vector<int>{12});
+  }
 }
 
 TEST_F(HudRealSceneTest, TheYardConversationLogsTheAnswersGiven) {

@@ -152,7 +152,7 @@ TEST_F(LevelFrameTest, TheCoinPanelFollowsTheBalance) {
   EXPECT_EQ(gui->TotalCashdisplay->text, "725");
 }
 
-TEST_F(LevelFrameTest, TheInventoryShowsOnlyWithTheHudAndHidesForTheFirstCameraView) {
+TEST_F(LevelFrameTest, TheInventoryShowsOnlyWithTheHudAndHidesForEveryCameraView) {
   engine.prefs().set_int("CurrentLevel", 1);
   build_level();
   frames(1);
@@ -169,15 +169,15 @@ TEST_F(LevelFrameTest, TheInventoryShowsOnlyWithTheHudAndHidesForTheFirstCameraV
   EXPECT_EQ(gui->MobileControls->alpha(), 0);
   EXPECT_TRUE(gui->InventryCanvasDetected);
 
-  // Later views leave both as they are.
-  inventory->set_alpha(1);
-  gui->MobileControls->set_alpha(1);
+  // Closed, the views give both back; a later look hides them again.
   gui->cameraPanel->set_active(false);
-  frames(1);
-  gui->cameraPanel->set_active(true);
   frames(1);
   EXPECT_EQ(inventory->alpha(), 1);
   EXPECT_EQ(gui->MobileControls->alpha(), 1);
+  gui->cameraPanel->set_active(true);
+  frames(1);
+  EXPECT_EQ(inventory->alpha(), 0);
+  EXPECT_EQ(gui->MobileControls->alpha(), 0);
 }
 
 TEST_F(LevelFrameTest, TheIntroHidesTheInventoryOnce) {

@@ -33,9 +33,10 @@ class LayoutCheckFixture : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  std::vector<LayoutProblem> check(const std::string& children) {
+  std::vector<LayoutProblem> check(const std::string& children, int build_index = 0) {
     std::ofstream(dir_ / "scenes" / "Check.json")
-        << R"({"name": "Check", "buildIndex": 0, "objects": [{"name": "Canvas", "components": [
+        << R"({"name": "Check", "buildIndex": )" << build_index
+        << R"(, "objects": [{"name": "Canvas", "components": [
           {"type": "Canvas", "fields": {"referenceResolution": [1920, 1080],
            "matchWidthOrHeight": 0.5}}], "children": [)"
         << children << "]}]}";
@@ -151,6 +152,47 @@ TEST_F(LayoutCheckFixture, ASeeThroughFlowPanelComesOverTheHudAndAnOpaqueOneRepl
   for (const LayoutProblem& p : problems) {
     EXPECT_EQ(p.state, "Countdown") << report.str();
     EXPECT_NE(p.message.find("Attack"), std::string::npos) << p.message;
+  }
+}
+
+// The camera views are looked at as the game shows them, a few frames after they open: what
+// the game puts away under them is not held against them, and what it leaves is.
+TEST_F(LayoutCheckFixture, TheCameraViewsAreCheckedAfterTheGameHasHiddenTheHudUnderThem) {
+  // The views only put the HUD away in a level, a scene after the first of the build list.
+  std::ofstream(dir_ / "scenes" / "build.json") << R"({"scenes": ["Menu.json", "Check.json"]})";
+  std::ofstream(dir_ / "scenes" / "Menu.json")
+      << R"({"name": "Menu", "buildIndex": 0, "objects": []})";
+  const auto full_screen = [](const std::string& name, const std::string& extra, bool active,
+                              const std::string& children) {
+    return R"({"name": ")" + name + R"(", "active": )" + (active ? "true" : "false") +
+           R"(, "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 0],
+           "anchorMax": [1, 1], "sizeDelta": [0, 0]}}, {"type": "Image", "fields": {"color":
+           [0, 0, 0, 0]}})" +
+           extra + "], \"children\": [" + children + "]}";
+  };
+  const std::string flow = R"({"name": "Flow", "components": [{"type": "Guimanager", "fields": {
+      "cameraPanel": "Canvas/Views", "Parentcamera": "Canvas/Rig",
+      "CanvasAlphaAdjust": "Canvas/Hud"}}]}, {"name": "Rig", "active": false})";
+  const std::string views = full_screen("Views", "", false, button("Next", -820, 90));
+  struct Case {
+    const char* what;
+    std::string hud;
+    bool reported;
+  } cases[] = {
+      {"the HUD under the game's own group",
+       full_screen("Hud", R"(, {"type": "CanvasGroup"})", true, button("Pause", -820, 90)), false},
+      {"a HUD button the game leaves up",
+       full_screen("Hud", R"(, {"type": "CanvasGroup"})", true, "") + "," +
+           button("Inventory", -820, 90),
+       true},
+  };
+  for (const Case& c : cases) {
+    const auto problems = check(flow + "," + c.hud + "," + views, 1);
+    std::ostringstream report;
+    report_layout(problems, report);
+    const bool found = report.str().find("(Views, opened): ") != std::string::npos &&
+                       report.str().find("overlaps Canvas/Views/Next") != std::string::npos;
+    EXPECT_EQ(found, c.reported) << c.what << "\n" << report.str();
   }
 }
 
