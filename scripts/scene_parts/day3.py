@@ -93,7 +93,7 @@ def mission7():
         d.volume("MajorHint", "A camera watches the north end, its switch is by the entrance",
                  (0, 1.25, 1.5), (12, 2.5, 1)),
         *day_kit.watched_by_camera(here, "NorthEndCamera", (5.6, 36.8), -90,
-                                   "EntranceSwitch", (4.8, 4.5), 180),
+                                   "EntranceSwitch", (4.8, 4.5), 180, view=(8, 9.4, 2)),
         d.volume("Checkpoint", "BlockACheckpoint", (0, 1.25, 8), (3.6, 2.5, 2)),
         d.volume("MajorHint", "The fence door needs its key", (0, 1.25, 33), (3.6, 2.5, 2)),
         key,
@@ -137,7 +137,7 @@ def mission8():
         d.volume("MajorHint", "A camera watches the cages, its switch is by the west wall",
                  (30, 1.25, 1.5), (12, 2.5, 1)),
         *day_kit.watched_by_camera(here, "CagesCamera", (24.2, 12), 90,
-                                   "WestWallSwitch", (25.4, 4.5)),
+                                   "WestWallSwitch", (25.4, 4.5), view=(8, 9.6, 2)),
         d.volume("Checkpoint", "CagesCheckpoint", (30, 1.25, 8), (4, 2.5, 2)),
         d.volume("MajorHint", locked_hint, (30, 1.25, 11), (10, 2.5, 2)),
         # Read while the guard's eyes (12 m for a man upright) are still short of the way.
@@ -150,7 +150,7 @@ def mission8():
 def mission9():
     """Cell door "prison1" at the end of its hall: the number stop opens it, and the cell
     behind is the finish. A camera on the east wall looks west over the strip before the
-    door (z 29 to 37); its switch is at the control panel further down that wall (z = 24)
+    door (z 29.1 up to the cell front at 33.9); its switch is at the control panel further down that wall (z = 24)
     and takes its 25 s to work."""
     here = d.path(HERE, "Mission9")
     return d.obj("Mission9", children=[
@@ -159,8 +159,8 @@ def mission9():
         d.volume("Checkpoint", "HallCheckpoint", (60, 1.25, 10), (4, 2.5, 2)),
         d.volume("MajorHint", "A camera watches the cell door, its switch is at the control panel",
                  (60, 1.25, 14), (10, 2.5, 1.5)),
-        *day_kit.watched_by_camera(here, "CellDoorCamera", (64.8, 33), -90,
-                                   "PanelSwitch", (63.6, 24), 180),
+        *day_kit.watched_by_camera(here, "CellDoorCamera", (64.8, 31.5), -90,
+                                   "PanelSwitch", (63.6, 24), 180, view=(4.8, 8.6, 2)),
     ] + day_kit.locked_door(here, PRISON1_NUMBER, "prison1", (60, 0, 34), 1.8, "Prison1") + [
         d.volume("FinishPoint", "Prison1Cell", (60, 1.25, 38), (4, 2.5, 2)),
     ])

@@ -229,8 +229,8 @@ def mission15():
                  (60, 1.25, 7), (9.4, 2.5, 1.5)),
         d.volume("MajorHint", "A camera watches the door, its switch is by the east wall",
                  (60, 1.25, 20), (9.4, 2.5, 1.5)),
-        *day_kit.watched_by_camera(here, "DoorWatchCamera", (55.2, 30), 90,
-                                   "EastWallSwitch", (64.4, 24), 180),
+        *day_kit.watched_by_camera(here, "DoorWatchCamera", (55.2, 28.9), 90,
+                                   "EastWallSwitch", (64.4, 24), 180, view=(5.8, 7.6, 2)),
     ] + patrol_guard(here, "WayGuard", ((63, 6), (63, 16)), 5) + day_kit.locked_door(
         here, PRISON2_NUMBER, "prison2", (60, 0, 32), 1.8, "Prison2") + [
         d.volume("FinishPoint", "Prison2Cell", (60, 1.25, 36.5), (6, 2.5, 2)),

@@ -72,13 +72,7 @@ def camera(name, position, yaw, width, depth, near=2):
     starting `near` in front of its mast."""
     return {"prefab": "SecurityCamera", "name": name,
             "transform": {"position": list(position), "eulerAngles": [0, yaw, 0]},
-            "overrides": [
-                # The prefab's view volume sits 8 m in front of the mast; its box is moved
-                # so that it starts `near` in front of it.
-                {"target": "ViewVolume:BoxCollider", "fields": {
-                    "size": [width, 3, depth], "center": [0, 0, near + depth / 2 - 8]}},
-                {"target": "FloorView:ViewCone", "fields": {
-                    "boxWidth": width, "nearDistance": near, "range": near + depth}}]}
+            "overrides": day_kit.camera_view(width, depth, near)}
 
 
 def camera_switch(name, position, camera_path, turn=0):

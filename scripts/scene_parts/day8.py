@@ -100,7 +100,7 @@ def _locker(name, at, amount, here, reach_x):
 
 
 def mission22():
-    """The corridor's camera on its mast by the west wall at z = 17 looks across at the
+    """The corridor's camera on its mast at (-1.8, 17) looks up the west side at the
     approach to door 7; its switch is the pad by the same wall at z = 9. Door 7's lock wants
     the guards' key card, left on the west shelf under the camera's eye: with the camera
     off, the agent takes it, and door 7's circle dodge opens the control room, which lights
@@ -115,7 +115,8 @@ def mission22():
         d.volume("LocationName", "Control room way", (0, 1.25, 3), (12, 2.5, 4)),
         d.volume("Checkpoint", "ControlWayCheckpoint", (0, 1.25, 6), (12, 2.5, 2)),
         {"prefab": "SecurityCamera", "name": "CorridorCamera",
-         "transform": {"position": [-5.2, 0, 17], "eulerAngles": [0, 20, 0]}},
+         "transform": {"position": [-1.8, 0, 17]},
+         "overrides": day_kit.camera_view(7, 12, 2)},
         {"prefab": "CameraSwitch", "name": "CorridorSwitch",
          "transform": {"position": [-4.5, 1.25, 9]},
          "overrides": [{"target": ".:PlayercameraOff", "fields": {"SwitChoffObject": camera}}]},

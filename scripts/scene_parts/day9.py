@@ -80,12 +80,14 @@ def _wooden(chest):
     return chest
 
 
-def _camera(here, name, at, turn, switch_at):
-    """A security camera on its mast at `at` turned `turn` degrees from +Z, and the switch
-    pad at `switch_at` that takes it off in 25 s."""
+def _camera(here, name, at, turn, switch_at, view):
+    """A security camera on its mast at `at` turned `turn` degrees from +Z, its view
+    (width, depth, near) ending at the walls, and the switch pad at `switch_at` that takes
+    it off in 25 s."""
     x, z = at
     return [{"prefab": "SecurityCamera", "name": name,
-             "transform": {"position": [x, 0, z], "eulerAngles": [0, turn, 0]}},
+             "transform": {"position": [x, 0, z], "eulerAngles": [0, turn, 0]},
+             "overrides": day_kit.camera_view(*view)},
             {"prefab": "CameraSwitch", "name": f"{name}Switch",
              "transform": {"position": list(switch_at)},
              "overrides": [{"target": ".:PlayercameraOff",
@@ -115,7 +117,8 @@ def mission25():
         d.volume("MajorHint", "A camera watches the way on, its switch is by the breach",
                  (0, 1.25, 41), (6, 2.5, 0.6)),
         d.volume("Checkpoint", "BreachCheckpoint", (0, 1.25, 42), (6, 2.5, 1)),
-    ] + _camera(here, "TunnelCamera", (-2.4, 46.5), 12, (-1.8, 1.25, 43.5)) + [
+    ] + _camera(here, "TunnelCamera", (-2.4, 52), 90, (-1.8, 1.25, 43.5),
+                (10, 4.8, 0.2)) + [
         _wooden(interactions.chest("DiggersChest", (2.2, 0.5, 52), 75, here, reach_x=0)),
         d.volume("MajorHint", "A guard watches the way up, take him from behind",
                  (0, 1.25, 47), (6, 2.5, 0.6)),
@@ -163,7 +166,7 @@ def mission26():
         d.volume("MajorHint", "A camera watches the big door, its switch is by the west wall",
                  (30, 1.25, 5.5), (10, 2.5, 0.6)),
         *day_kit.watched_by_camera(here, "HallCamera", (25.6, 30), 90,
-                                   "HallSwitch", (26.2, 5)),
+                                   "HallSwitch", (26.2, 5), view=(8, 7.2, 2)),
         big_door(here),
         day_kit.standing_guard("DoorGuard", (30, 20), 0),
     ] + door + [
@@ -182,7 +185,8 @@ def mission27():
         d.volume("Checkpoint", "VaultCheckpoint", (60, 1.25, 6), (10, 2.5, 1.5)),
         d.volume("MajorHint", "The camera watches the fence, its switch is by the west wall",
                  (60, 1.25, 4.5), (10, 2.5, 0.6)),
-    ] + _camera(here, "VaultCamera", (63.8, 16), -12, (57, 1.25, 7.5)) + day_kit.locked_door(
+    ] + _camera(here, "VaultCamera", (64.4, 28), -90, (57, 1.25, 7.5),
+                (7.8, 9, 0.2)) + day_kit.locked_door(
         here, VAULT_FENCE_NUMBER, "prison10", (60, 0, 32), 2.4, "Prison10") + [
         _wooden(interactions.chest("VaultChest", (62.8, 0.5, 36), 150, here, reach_x=60)),
         d.volume("FinishPoint", "VaultBack", (60, 1.25, 38.6), (8, 2.5, 1.5)),

@@ -82,11 +82,25 @@ def fit_world_doors(level, day_name, doors):
                     c["fields"]["DoormoveUnlock"] = d.path(door_path, "Hinge")
 
 
-def watched_by_camera(here, camera, at, turn, switch, switch_at, switch_turn=0):
+def camera_view(width, depth, near=2):
+    """The overrides that give a `SecurityCamera` a view `width` across and `depth` deep,
+    starting `near` in front of its mast: the volume that busts the agent and its strip on
+    the floor. A view ends at the walls round it: the camera sees nobody behind a wall."""
+    return [
+        # The prefab's view volume sits 8 m in front of the mast; its box is moved so that
+        # it starts `near` in front of it.
+        {"target": "ViewVolume:BoxCollider", "fields": {
+            "size": [width, 3, depth], "center": [0, 0, near + depth / 2 - 8]}},
+        {"target": "FloorView:ViewCone", "fields": {
+            "boxWidth": width, "nearDistance": near, "range": near + depth}}]
+
+
+def watched_by_camera(here, camera, at, turn, switch, switch_at, switch_turn=0, view=None):
     """A `SecurityCamera` named `camera` on its mast at `at` ((x, z), turned `turn` degrees
     from looking along +Z) and the `CameraSwitch` named `switch` at `switch_at` ((x, z))
     that switches it off. A switch by an east wall turns round (`switch_turn` 180) so that
-    its look-at camera stays inside the room."""
+    its look-at camera stays inside the room. `view` ((width, depth, near)) sizes the
+    camera's view where the prefab's 8 by 12 m would reach past a wall."""
     (x, z), (sx, sz) = at, switch_at
     camera_at = {"position": [x, 0, z]}
     if turn:
@@ -94,8 +108,11 @@ def watched_by_camera(here, camera, at, turn, switch, switch_at, switch_turn=0):
     switch_place = {"position": [sx, 1.25, sz]}
     if switch_turn:
         switch_place["eulerAngles"] = [0, switch_turn, 0]
+    placed = {"prefab": "SecurityCamera", "name": camera, "transform": camera_at}
+    if view:
+        placed["overrides"] = camera_view(*view)
     return [
-        {"prefab": "SecurityCamera", "name": camera, "transform": camera_at},
+        placed,
         {"prefab": "CameraSwitch", "name": switch, "transform": switch_place,
          "overrides": [{"target": ".:PlayercameraOff",
                         "fields": {"SwitChoffObject": d.path(here, camera)}}]},

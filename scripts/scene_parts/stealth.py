@@ -288,7 +288,8 @@ def mission6(here):
     the door and looks at it for a while before walking back down the court: behind him,
     crouched, the player takes him down (or waits for him to pass). The door's lock is the
     sketch-it puzzle; once it opens, the hall behind it is the finish. A camera on the
-    court's east wall watches the strip before the door (z 27.5 to 35.5); its switch is
+    court's east wall watches the strip before the door (z 27.6 to the hall's wall at
+    31.8); its switch is
     by the west wall at z = 20 and takes its 25 s to work, safe to stand at once the guard
     is down."""
     from scene_parts import day_kit
@@ -307,8 +308,8 @@ def mission6(here):
         d.volume("Checkpoint", "CourtCheckpoint", (60, 1.25, 14), (14, 2.5, 2)),
         d.volume("MajorHint", "A camera watches the door, its switch is by the west wall",
                  (60, 1.25, 5.5), (14, 2.5, 1)),
-        *day_kit.watched_by_camera(here, "DoorCamera", (67.8, 31.5), -90, "CourtSwitch",
-                                   (53.2, 20)),
+        *day_kit.watched_by_camera(here, "DoorCamera", (67.8, 29.7), -90, "CourtSwitch",
+                                   (53.2, 20), view=(4.2, 12, 2)),
         d.volume("MajorHint", "Stop each moving trigger at its mark", (60, 1.25, 24),
                  (14, 2.5, 2)),
     ] + day_kit.locked_door(here, DOOR2_NUMBER, "fencedoor2", (60, 0, 32), 2.2,
