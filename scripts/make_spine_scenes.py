@@ -558,3 +558,6 @@ def main():
 
 if __name__ == "__main__":
     main()
+    # The navigation meshes are baked by the game itself, from the scenes just written.
+    print("scenes written; after changing a place's walls or floors, build and run "
+          "`build/dev/src/gallows bake-navigation`")

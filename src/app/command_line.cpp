@@ -10,13 +10,14 @@
 #include <CLI/CLI.hpp>
 
 #include "app/automation/scenario_runner.h"
+#include "app/bake_navigation.h"
 #include "app/demo/narrated_demo.h"
 #include "app/demo/session_demo.h"
 #include "app/front/audio/mix_recording.h"
 #include "app/front/front_end.h"
 #include "app/front/offscreen/screenshot.h"
-#include "app/paths.h"
 #include "app/mission_check.h"
+#include "app/paths.h"
 #include "app/validate_command.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -150,9 +151,14 @@ int run_command_line(int argc, char** argv) {
       "Check scene and prefab files; no files: every scene of the build list and every prefab");
   validate->add_option("files", settings.validate_files, "Scene or prefab files");
   bool validate_missions = false;
-  validate->add_flag("--missions", validate_missions,
-                     "Check the level scene's missions (spawn point, finish, door puzzles) instead");
+  validate->add_flag(
+      "--missions", validate_missions,
+      "Check the level scene's missions (spawn point, finish, door puzzles) instead");
   validate->fallthrough();
+  CLI::App* bake = app.add_subcommand(
+      "bake-navigation",
+      "Write the navigation mesh of every scene and mission into the assets' navigation folder");
+  bake->fallthrough();
 
   front::FrontOptions front;
   front::add_front_options(app, front);
@@ -183,6 +189,7 @@ int run_command_line(int argc, char** argv) {
     return kFailed;
   }
 
+  if (bake->parsed()) return run_bake_navigation(settings.assets_dir, std::cout, std::cerr);
   if (validate->parsed()) {
     std::vector<std::filesystem::path> files(settings.validate_files.begin(),
                                              settings.validate_files.end());

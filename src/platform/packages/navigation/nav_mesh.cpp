@@ -77,7 +77,7 @@ NavMesh::~NavMesh() {
 }
 
 std::unique_ptr<NavMesh> NavMesh::build(const TriangleSoup& soup, const AgentShape& agent,
-                                        std::string& why) {
+                                        std::string& why, PackedNavMesh* packed) {
   if (soup.empty()) {
     why = "no solid collider to walk on";
     return nullptr;
@@ -197,9 +197,34 @@ std::unique_ptr<NavMesh> NavMesh::build(const TriangleSoup& soup, const AgentSha
     why = "the mesh data could not be packed (too many vertices for one tile)";
     return nullptr;
   }
+  if (packed) {
+    packed->data.assign(data, data + data_size);
+    packed->polygons = parts.poly->npolys;
+    packed->cell_size = config.cs;
+  }
+  return adopt(data, data_size, parts.poly->npolys, config.cs, why);
+}
+
+std::unique_ptr<NavMesh> NavMesh::from_packed(const PackedNavMesh& packed, std::string& why) {
+  if (packed.data.empty()) {
+    why = "the packed mesh is empty";
+    return nullptr;
+  }
+  auto* data =
+      static_cast<unsigned char*>(dtAlloc(static_cast<int>(packed.data.size()), DT_ALLOC_PERM));
+  if (!data) {
+    why = "no memory for the mesh";
+    return nullptr;
+  }
+  std::memcpy(data, packed.data.data(), packed.data.size());
+  return adopt(data, static_cast<int>(packed.data.size()), packed.polygons, packed.cell_size, why);
+}
+
+std::unique_ptr<NavMesh> NavMesh::adopt(unsigned char* data, int size, int polygons,
+                                        float cell_size, std::string& why) {
   std::unique_ptr<NavMesh> result(new NavMesh());
   result->mesh_ = dtAllocNavMesh();
-  if (!result->mesh_ || dtStatusFailed(result->mesh_->init(data, data_size, DT_TILE_FREE_DATA))) {
+  if (!result->mesh_ || dtStatusFailed(result->mesh_->init(data, size, DT_TILE_FREE_DATA))) {
     dtFree(data);
     why = "Detour refused the mesh";
     return nullptr;
@@ -209,8 +234,8 @@ std::unique_ptr<NavMesh> NavMesh::build(const TriangleSoup& soup, const AgentSha
     why = "the path finder could not be set up";
     return nullptr;
   }
-  result->polygons_ = parts.poly->npolys;
-  result->cell_size_ = config.cs;
+  result->polygons_ = polygons;
+  result->cell_size_ = cell_size;
   result->path_.resize(kMaxPathPolygons);
   result->straight_.resize(kMaxCorners * 3);
   result->corner_refs_.resize(kMaxCorners);

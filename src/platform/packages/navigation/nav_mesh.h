@@ -45,15 +45,26 @@ struct TriangleSoup {
   bool empty() const { return triangles.empty(); }
 };
 
+// A built mesh as Detour packs it, with what the mesh reports of itself: what a baked file
+// keeps, so that a load of the same geometry need not run Recast again.
+struct PackedNavMesh {
+  std::vector<unsigned char> data;
+  int polygons = 0;
+  float cell_size = 0;
+};
+
 class NavMesh {
  public:
   ~NavMesh();
   NavMesh(const NavMesh&) = delete;
   NavMesh& operator=(const NavMesh&) = delete;
 
-  // Builds the mesh; on failure returns nullptr and says why in `why`.
+  // Builds the mesh; on failure returns nullptr and says why in `why`. With `packed`, also
+  // hands back the packed data the mesh was made from.
   static std::unique_ptr<NavMesh> build(const TriangleSoup& soup, const AgentShape& agent,
-                                        std::string& why);
+                                        std::string& why, PackedNavMesh* packed = nullptr);
+  // The mesh from packed data (a baked file's); nullptr and why when Detour refuses it.
+  static std::unique_ptr<NavMesh> from_packed(const PackedNavMesh& packed, std::string& why);
 
   // Corners of the straight path from `from` to `to` (the start first, the goal or the
   // nearest reachable point last) into `corners`, whose capacity is reused.
@@ -70,6 +81,9 @@ class NavMesh {
 
  private:
   NavMesh() = default;
+  // Takes over `data` (from dtAlloc) and sets up the queries.
+  static std::unique_ptr<NavMesh> adopt(unsigned char* data, int size, int polygons,
+                                        float cell_size, std::string& why);
 
   dtNavMesh* mesh_ = nullptr;
   dtNavMeshQuery* query_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/packages/navigation/nav_bake.h"
 #include "platform/packages/navigation/nav_geometry.h"
 
 namespace gallows::nav {
@@ -71,10 +72,31 @@ bool Navigation::build_now() {
   const uint64_t key = fingerprint(soup);
   auto cached = cache_.find(key);
   last_cached_ = cached != cache_.end();
+  last_baked_ = false;
+  const std::filesystem::path& assets = engine_.options().assets_dir;
   if (last_cached_) {
     current_ = cached->second.get();
   } else {
-    std::unique_ptr<NavMesh> built = NavMesh::build(soup, agent_, last_failure_);
+    std::unique_ptr<NavMesh> built;
+    if (!assets.empty() && bake_into_.empty()) {
+      if (const auto packed = read_baked_mesh(baked_mesh_path(assets, key), key, agent_)) {
+        std::string refused;
+        built = NavMesh::from_packed(*packed, refused);
+        last_baked_ = built != nullptr;
+        if (!built) log::warn("navigation: the baked mesh {:016x} is refused: {}", key, refused);
+      }
+    }
+    PackedNavMesh packed;
+    if (!built)
+      built = NavMesh::build(soup, agent_, last_failure_, bake_into_.empty() ? nullptr : &packed);
+    if (built && !bake_into_.empty()) {
+      const std::filesystem::path file = baked_mesh_path(bake_into_, key);
+      if (write_baked_mesh(file, key, agent_, packed)) {
+        baked_files_.push_back(file);
+      } else {
+        log::warn("navigation: the baked mesh could not be written to {}", file.string());
+      }
+    }
     if (!built) {
       // Said as a warning by the first query that needs the mesh; a scene nobody walks
       // (a menu, a test bench) is no fault.
@@ -89,9 +111,11 @@ bool Navigation::build_now() {
   }
   last_build_ms_ =
       std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count();
-  log::info("navigation: scene '{}': {} polygons (cell {:.2f} m) {} in {:.1f} ms", scene.name,
-            current_->polygon_count(), current_->cell_size(),
-            last_cached_ ? "taken from memory" : "built", last_build_ms_);
+  log::info(
+      "navigation: scene '{}': {} polygons (cell {:.2f} m) {} in {:.1f} ms", scene.name,
+      current_->polygon_count(), current_->cell_size(),
+      last_cached_ ? "taken from memory" : (last_baked_ ? "read from its baked file" : "built"),
+      last_build_ms_);
   return true;
 }
 

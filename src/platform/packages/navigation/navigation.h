@@ -4,7 +4,8 @@
 // its start pass, so the day that the level manager switched on is in), the solid box
 // colliders of every active object are turned into one navigation mesh for the player's
 // capsule. Meshes are kept per geometry in memory: loading the same day again reuses its
-// mesh without a rebuild. Queries build the mesh first if it is missing (a component that
+// mesh without a rebuild; a mesh baked into the assets for that geometry (nav_bake.h) is
+// read instead of built. Queries build the mesh first if it is missing (a component that
 // asks in its start, before the load is over, still gets one).
 //
 // What shapes the mesh: enabled, non-trigger BoxColliders on objects active in the
@@ -18,6 +19,7 @@
 //   if (nav->find_path(from, to, corners) == nav::PathStatus::kFound) { ...walk corners... }
 //   Vec3 on_mesh; if (nav->nearest_point(p, 2.0f, on_mesh)) { ... }
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,6 +59,13 @@ class Navigation : public Subsystem {
   // Figures of the last build, for the log and the benchmarks.
   float last_build_ms() const { return last_build_ms_; }
   bool last_build_cached() const { return last_cached_; }
+  // Whether the last mesh was read from a baked file rather than built.
+  bool last_build_baked() const { return last_baked_; }
+
+  // Baking: from now on every mesh is built (no baked file read) and written as a baked
+  // file under `assets_dir`; the files written so far, in order.
+  void bake_into(const std::filesystem::path& assets_dir) { bake_into_ = assets_dir; }
+  const std::vector<std::filesystem::path>& baked_files() const { return baked_files_; }
   // Why the last build made no mesh ("" when it made one).
   const std::string& last_failure() const { return last_failure_; }
 
@@ -73,6 +82,9 @@ class Navigation : public Subsystem {
   std::map<uint64_t, std::unique_ptr<NavMesh>> cache_;  // by a fingerprint of the geometry
   float last_build_ms_ = 0;
   bool last_cached_ = false;
+  bool last_baked_ = false;
+  std::filesystem::path bake_into_;
+  std::vector<std::filesystem::path> baked_files_;
   std::string last_failure_;
   bool warned_failure_ = true;  // the missing mesh has been reported to a query
 };
