@@ -3,16 +3,14 @@
 #include <ostream>
 #include <system_error>
 
+#include "flow/scene_names.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/packages/navigation/navigation.h"
+#include "progress/keys.h"
 
 namespace gallows {
 namespace {
-
-constexpr const char* kLevelScene = "GamePlay1";
-constexpr int kDays = 10;
-constexpr int kMissionsPerDay = 3;
 
 // One load in an engine of its own; the meshes it built, written. False when it failed.
 bool bake_one(const std::filesystem::path& assets_dir, const std::string& scene,
@@ -21,11 +19,7 @@ bool bake_one(const std::filesystem::path& assets_dir, const std::string& scene,
   nav::Navigation* navigation = nav::Navigation::of(engine);
   if (!navigation) return false;
   navigation->bake_into(assets_dir);
-  engine.prefs().set_int("TutorialDone", 1);
-  if (level) {
-    engine.prefs().set_int("CurrentLevel", level->day);
-    engine.prefs().set_int("CurrentSubLevel", level->mission);
-  }
+  set_load_prefs(engine, level);
   if (!engine.scenes().load(scene)) return false;
   engine.frame(1.0f / 60);
   written += navigation->baked_files().size();
@@ -35,11 +29,19 @@ bool bake_one(const std::filesystem::path& assets_dir, const std::string& scene,
 }  // namespace
 
 std::vector<LevelLoad> level_loads() {
-  std::vector<LevelLoad> loads{{0, 0}};
-  for (int day = 1; day <= kDays; ++day)
-    for (int k = 0; k < kMissionsPerDay; ++k)
-      loads.push_back({day, kMissionsPerDay * (day - 1) + 1 + k});
+  using namespace game::levels;
+  std::vector<LevelLoad> loads{{kIntroLevel, 0}};
+  for (int day = kIntroLevel + 1; day <= kLastLevel; ++day)
+    for (int k = 0; k < kSubLevelsPerLevel; ++k)
+      loads.push_back({day, kSubLevelsPerLevel * (day - 1) + 1 + k});
   return loads;
+}
+
+void set_load_prefs(Engine& engine, const LevelLoad* level) {
+  engine.prefs().set_int(game::keys::kTutorialDone, 1);
+  if (!level) return;
+  engine.prefs().set_int(game::keys::kCurrentLevel, level->day);
+  engine.prefs().set_int(game::keys::kCurrentSubLevel, level->mission);
 }
 
 int run_bake_navigation(const std::filesystem::path& assets_dir, std::ostream& out,
@@ -59,7 +61,7 @@ int run_bake_navigation(const std::filesystem::path& assets_dir, std::ostream& o
   size_t written = 0;
   int failed = 0;
   for (const std::string& scene : scenes) {
-    if (scene == kLevelScene) {
+    if (scene == game::scenes::kGamePlay) {
       for (const LevelLoad& load : level_loads()) {
         if (!bake_one(assets_dir, scene, &load, written)) {
           errors << "bake-navigation: " << scene << " day " << load.day << " mission "

@@ -11,6 +11,8 @@
 
 namespace gallows {
 
+class Engine;
+
 // The prefs each load of the level scene is opened with: the day and the mission.
 struct LevelLoad {
   int day, mission;
@@ -18,6 +20,10 @@ struct LevelLoad {
 
 // Every way the level scene is opened: the intro, then each day's three missions.
 std::vector<LevelLoad> level_loads();
+
+// The prefs a scene is opened with, as the game has them: the tutorial done and, for the
+// level scene, `level`'s day and mission (none: the scene's own defaults).
+void set_load_prefs(Engine& engine, const LevelLoad* level);
 
 // Returns 0 when every mesh was written, else 1.
 int run_bake_navigation(const std::filesystem::path& assets_dir, std::ostream& out,

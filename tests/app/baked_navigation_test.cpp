@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/bake_navigation.h"
+#include "flow/scene_names.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/packages/navigation/navigation.h"
@@ -17,11 +18,7 @@ const char* const kAssets = GALLOWS_SOURCE_DIR "/assets";
 
 bool reads_a_baked_mesh(const std::string& scene, const LevelLoad* level) {
   Engine engine(EngineOptions{kAssets, ""});
-  engine.prefs().set_int("TutorialDone", 1);
-  if (level) {
-    engine.prefs().set_int("CurrentLevel", level->day);
-    engine.prefs().set_int("CurrentSubLevel", level->mission);
-  }
+  set_load_prefs(engine, level);
   EXPECT_TRUE(engine.scenes().load(scene)) << scene;
   return nav::Navigation::of(engine)->last_build_baked();
 }
@@ -29,11 +26,11 @@ bool reads_a_baked_mesh(const std::string& scene, const LevelLoad* level) {
 TEST(BakedNavigation, EveryMissionAndTheTutorialReadTheirMeshFromTheAssets) {
   log::set_console(false);
   for (const LevelLoad& load : level_loads()) {
-    EXPECT_TRUE(reads_a_baked_mesh("GamePlay1", &load))
+    EXPECT_TRUE(reads_a_baked_mesh(game::scenes::kGamePlay, &load))
         << "day " << load.day << " mission " << load.mission
         << " builds its navigation mesh: run `gallows bake-navigation` after changing a place";
   }
-  EXPECT_TRUE(reads_a_baked_mesh("Tutorial", nullptr))
+  EXPECT_TRUE(reads_a_baked_mesh(game::scenes::kTutorial, nullptr))
       << "the tutorial builds its navigation mesh: run `gallows bake-navigation`";
 }
 
